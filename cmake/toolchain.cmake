@@ -1,0 +1,37 @@
+option(CORVANE_WERROR "Treat warnings as errors" OFF)
+set(CORVANE_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Fused multiply-adds would make a run's results depend on the processor.
+add_compile_options(-ffp-contract=off)
+
+# -Wrestrict misfires on std::string concatenation in g++ 12.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+if(CORVANE_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(CORVANE_SANITIZERS)
+    add_compile_options(-fsanitize=${CORVANE_SANITIZERS} -fno-sanitize-recover=all
+        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${CORVANE_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With paths relative to the checkout, several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+add_link_options(LINKER:--as-needed)
