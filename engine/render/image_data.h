@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+namespace engine {
+
+/// Four sRGB bytes, in the order of Color::Packed.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A rectangle of whole pixels, from the top left corner of a picture.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory, rows from the top down. Alpha is straight unless its holder says otherwise.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    ImageData() = default;
+    ImageData(int width, int height, Pixel fill = {});
+
+    /// Throws DataError for anything but a whole PNG file.
+    static ImageData FromPng(ByteView png);
+    Bytes ToPng() const;
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Multiplies the colours by alpha, which is how textures hold them.
+    void Premultiply();
+
+    bool operator==(const ImageData&) const = default;
+};
+
+}  // namespace engine
