@@ -1,0 +1,121 @@
+#include "engine/base/date_time.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr chrono::sys_days kZeroDate = chrono::year(1) / 1 / 1;
+
+/// The pattern letters, in the order of Fields.
+constexpr std::string_view kLetters = "yMdHmsf";
+constexpr size_t kFraction = 6;
+constexpr size_t kFractionDigits = 7;
+
+/// Year, month, day, hour, minute, second, and ticks within the second.
+using Fields = std::array<int, kLetters.size()>;
+
+Fields FieldsOf(DateTime moment) {
+    const chrono::year_month_day date(kZeroDate + chrono::days(moment.Ticks() / TimeSpan::kDay));
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            moment.Hour(),
+            moment.Minute(),
+            moment.Second(),
+            static_cast<int>(moment.Ticks() % TimeSpan::kSecond)};
+}
+
+/// Takes the leading run of one character off `pattern`.
+std::string_view TakeRun(std::string_view& pattern) {
+    const std::string_view run = pattern.substr(0, pattern.find_first_not_of(pattern[0]));
+    pattern.remove_prefix(run.size());
+    return run;
+}
+
+}  // namespace
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromMilliseconds(std::llround(seconds * 1000));
+}
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
+                   int millisecond) {
+    const chrono::sys_days firstOfMonth = chrono::year(year) / std::clamp(month, 1, 12) / 1;
+    m_Ticks = ((firstOfMonth - kZeroDate).count() + day - 1) * TimeSpan::kDay +
+              hour * TimeSpan::kHour + minute * TimeSpan::kMinute + second * TimeSpan::kSecond +
+              millisecond * TimeSpan::kMillisecond;
+}
+
+DateTime DateTime::FromTicks(int64_t ticks) {
+    DateTime moment;
+    moment.m_Ticks = ticks;
+    return moment;
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text, std::string_view pattern) {
+    Fields fields = {1, 1, 1};
+    while (!pattern.empty()) {
+        const std::string_view run = TakeRun(pattern);
+        const size_t field = kLetters.find(run[0]);
+        if (field == kLetters.npos) {
+            if (!text.starts_with(run)) return std::nullopt;
+            text.remove_prefix(run.size());
+            continue;
+        }
+        const bool takesSecondDigit =
+            run.size() == 1 && field != kFraction && text.size() > 1 && IsDigit(text[1]);
+        std::string digits(text.substr(0, run.size() + takesSecondDigit));
+        if (digits.size() < run.size() || !std::ranges::all_of(digits, IsDigit))
+            return std::nullopt;
+        text.remove_prefix(digits.size());
+        if (field == kFraction) digits.resize(kFractionDigits, '0');
+        fields[field] = TryParseInt(digits).value_or(-1);
+    }
+
+    const auto [year, month, day, hour, minute, second, fraction] = fields;
+    if (!text.empty() || year < 1 || year > 9999) return std::nullopt;
+    const DateTime moment = DateTime(year, month, day, hour, minute, second) + TimeSpan{fraction};
+    // A field out of its range has spilled into its neighbour.
+    return FieldsOf(moment) == fields ? std::optional(moment) : std::nullopt;
+}
+
+std::string DateTime::ToString(std::string_view pattern) const {
+    if (pattern.empty()) pattern = kDefaultPattern;
+    const Fields fields = FieldsOf(*this);
+    std::string text;
+    while (!pattern.empty()) {
+        const std::string_view run = TakeRun(pattern);
+        const size_t field = kLetters.find(run[0]);
+        if (field == kLetters.npos)
+            text += run;
+        else if (field == kFraction)
+            text += fmt::format("{:0{}}", fields[field], kFractionDigits).substr(0, run.size());
+        else
+            text += fmt::format("{:0{}}", fields[field], run.size());
+    }
+    return text;
+}
+
+DateTime DateTime::ToLocalTime() const {
+    const std::time_t seconds = (*this - UnixEpoch()).ticks / TimeSpan::kSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return *this + TimeSpan{local.tm_gmtoff * TimeSpan::kSecond};
+}
+
+int DateTime::Year() const { return FieldsOf(*this)[0]; }
+int DateTime::Month() const { return FieldsOf(*this)[1]; }
+int DateTime::Day() const { return FieldsOf(*this)[2]; }
+
+}  // namespace engine
