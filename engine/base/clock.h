@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The source of all time in a run. Only the host holds one; everyone else asks Time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Seconds since the clock was made. Never goes back.
+    virtual double Seconds() const = 0;
+
+    /// Milliseconds since 1970 UTC. May jump either way.
+    virtual int64_t WallMs() const = 0;
+
+    /// Returns when the next frame is due. A `frameRate` of 0 or less sets no limit.
+    virtual void WaitForFrame(int frameRate) = 0;
+};
+
+/// The machine's time.
+class RealClock final : public Clock {
+public:
+    RealClock();
+    double Seconds() const override;
+    int64_t WallMs() const override;
+    void WaitForFrame(int frameRate) override;
+
+private:
+    double m_Start;
+    double m_FrameDue = 0;
+};
+
+/// Time that moves only from frame to frame, by a fixed step, and never sleeps.
+class VirtualClock final : public Clock {
+public:
+    static constexpr int64_t kDefaultWallMs = 1'781'524'800'000;  ///< 15 June 2026, noon UTC.
+
+    /// Runs at its own `frameRate`, whatever the game asks for.
+    explicit VirtualClock(int frameRate = 60, int64_t wallMs = kDefaultWallMs)
+        : m_FrameRate(frameRate), m_WallStartMs(wallMs) {}
+
+    double Seconds() const override;
+    int64_t WallMs() const override;
+    void WaitForFrame(int) override { ++m_Frames; }
+
+    /// Lets time pass without frames.
+    void Skip(double seconds) { m_Skipped += seconds; }
+
+    /// Moves only the wall clock, as a player who sets the date does.
+    void ShiftWall(double seconds);
+
+private:
+    int m_FrameRate;
+    int64_t m_WallStartMs;
+    int64_t m_Frames = 0;
+    double m_Skipped = 0;
+};
+
+}  // namespace engine

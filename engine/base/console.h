@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+
+namespace engine {
+
+enum class Severity { Info, Warning, Error, Exception };
+
+/// Where every message of the program ends up. Any thread may write.
+class Console {
+public:
+    static void Write(Severity severity, std::string_view text);
+    static void Info(std::string_view text) { Write(Severity::Info, text); }
+    static void Warning(std::string_view text) { Write(Severity::Warning, text); }
+    static void Error(std::string_view text) { Write(Severity::Error, text); }
+    static void Exception(const std::exception& exception);
+
+    /// Raised on the main thread for every message: at once for the main thread's own, at the
+    /// next Flush for those of other threads.
+    static Signal<Severity, std::string_view>& Written();
+    static void Flush();
+
+    /// Messages below this severity are announced but not printed. At first all are printed.
+    static void PrintFrom(Severity lowest);
+};
+
+/// Runs `callback`; an exception out of it is logged, so that one fault does not end the frame.
+template <class Callback>
+void Guarded(Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& exception) {
+        Console::Exception(exception);
+    }
+}
+
+}  // namespace engine
