@@ -29,9 +29,7 @@ public:
 
     /// A free function or a lambda.
     template <std::invocable<Args...> Function>
-    Delegate(Function function)
-        requires(!std::is_same_v<Function, Delegate>)
-    {
+    Delegate(Function function) requires(!std::is_same_v<Function, Delegate>) {
         if constexpr (std::is_pointer_v<Function>)
             m_Id.function[0] = reinterpret_cast<uintptr_t>(function);
         else

@@ -97,7 +97,7 @@ struct Codec<T> {
 
 /// Read from its name, in any case, or from its number; written as its number.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
     static constexpr auto kKind = Type::Kind::Enum;
     static void Read(T& choice, const Value& value, ReadContext& context) {
@@ -250,9 +250,12 @@ bool RegisterEnum(std::initializer_list<std::pair<const char*, T>> enumerators) 
 
 // ENGINE_EACH(M, T, a, b) is M(T, a) M(T, b), for up to 64 items.
 #define ENGINE_PARENS ()
-#define ENGINE_RESCAN(...) ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(__VA_ARGS__))))
-#define ENGINE_RESCAN3(...) ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
-#define ENGINE_RESCAN2(...) ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(__VA_ARGS__))))
+#define ENGINE_RESCAN(...) \
+    ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(__VA_ARGS__))))
+#define ENGINE_RESCAN3(...) \
+    ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
+#define ENGINE_RESCAN2(...) \
+    ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(__VA_ARGS__))))
 #define ENGINE_RESCAN1(...) __VA_ARGS__
 #define ENGINE_EACH(M, T, ...) __VA_OPT__(ENGINE_RESCAN(ENGINE_EACH_STEP(M, T, __VA_ARGS__)))
 #define ENGINE_EACH_STEP(M, T, first, ...) \

@@ -43,9 +43,7 @@ public:
     Ref(std::nullptr_t) {}
 
     template <std::convertible_to<T*> Pointer>
-    Ref(Pointer target)
-        requires std::is_pointer_v<Pointer>
-    {
+    Ref(Pointer target) requires std::is_pointer_v<Pointer> {
         if (target) *this = Ref(*target, *target);
     }
 

@@ -67,7 +67,8 @@ const Type* Type::Find(std::string_view name) {
     const Registry& registry = TheRegistry();
     if (const auto full = registry.byName.find(name); full != registry.byName.end())
         return full->second;
-    return registry.byShortName.count(name) == 1 ? registry.byShortName.find(name)->second : nullptr;
+    return registry.byShortName.count(name) == 1 ? registry.byShortName.find(name)->second
+                                                 : nullptr;
 }
 
 const Type* Type::Find(const std::type_info& info) {
@@ -124,7 +125,8 @@ void Type::ReadFields(void* object, const Value& value, ReadContext& context) co
 Value Type::WriteFields(const void* object) const {
     Value::Map map;
     for (const Field* field : AllFields())
-        map.emplace_back(field->name, field->type->write(Locate(*field, const_cast<void*>(object))));
+        map.emplace_back(field->name,
+                         field->type->write(Locate(*field, const_cast<void*>(object))));
     return map;
 }
 

@@ -28,7 +28,7 @@ struct Lifecycle::PhaseList {
         std::erase_if(members, [this](Component* member) {
             if (!member) return true;
             Component::Phase& flags = member->*phase;
-            flags.listed = flags.wanted && member->m_Running;
+            flags.listed = flags.wanted && member->m_Running && !member->m_Destroyed;
             return !flags.listed;
         });
         if (grows) std::ranges::sort(members, RunsBefore);
@@ -52,11 +52,12 @@ struct Lifecycle::State {
 Lifecycle::State& Lifecycle::state = EngineStatic<State>();
 
 bool Lifecycle::RunsBefore(const Component* a, const Component* b) {
-    return std::pair(a->ExecutionOrder(), a->m_Serial) < std::pair(b->ExecutionOrder(), b->m_Serial);
+    return std::pair(a->ExecutionOrder(), a->m_Serial) <
+           std::pair(b->ExecutionOrder(), b->m_Serial);
 }
 
 void Lifecycle::Start() {
-    while (!state.start.newcomers.empty()) {
+    while (!state.start.newcomers.empty() || !state.start.members.empty()) {
         state.start.Run([](Component& component) {
             component.m_Start.wanted = false;
             component.OnStart();
@@ -116,7 +117,8 @@ void Lifecycle::Refresh(Component& component) {
 
 void Lifecycle::Doom(Node& node) {
     if (node.m_Destroyed) return;
-    if (!node.GetScene()) return Console::Error("'" + node.Path() + "' is in no scene, so it stays.");
+    if (!node.GetScene())
+        return Console::Error("'" + node.Path() + "' is in no scene, so it stays.");
     node.Walk([](Node& member) {
         member.m_Destroyed = true;
         for (const auto& component : member.m_Components) Doom(*component);

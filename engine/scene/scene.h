@@ -51,7 +51,8 @@ public:
         WalkAll([&all](Node& node) {
             if (!node.IsActive()) return;
             for (const auto& component : node.Components())
-                if (T* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroyed())
+                if (T* found = dynamic_cast<T*>(component.get());
+                    found && !component->IsDestroyed())
                     all.push_back(found);
         });
         return all;
