@@ -78,7 +78,7 @@ protected:
     virtual void OnQuit() {}
 
     /// Its node was moved to another parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
 
 private:
     friend class Node;

@@ -145,7 +145,7 @@ void Node::MoveUnder(Node& owner, Keep placement) {
         transform.SetLocalScale(scale);
     }
     for (size_t i = 0; i < m_Components.size(); ++i)
-        Guarded([&] { m_Components[i]->OnParentChanged(); });
+        Guarded([&] { m_Components[i]->OnParentChanged(placement == Keep::World); });
     Lifecycle::Refresh(*this);
 }
 
