@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/bundle_format.h"
+#include "engine/assets/request.h"
+#include "engine/base/text.h"
+
+namespace engine {
+
+/// An open file of assets. Names are compared ignoring case. An asset may link to assets of any
+/// bundle that is open when it is loaded, and stays whole after its bundle has closed.
+class Bundle final : public std::enable_shared_from_this<Bundle> {
+public:
+    /// Opens the data that begins `offset` bytes into the file. Throws DataError, naming the file,
+    /// when it is missing or damaged, or when the CRC-32 of that data is not the expected one.
+    static std::shared_ptr<Bundle> Open(const std::string& path,
+                                        std::optional<uint32_t> expectedCrc = {},
+                                        size_t offset = 0);
+    static std::shared_ptr<Request<std::shared_ptr<Bundle>>> OpenAsync(
+        std::string path, std::optional<uint32_t> expectedCrc, size_t offset);
+
+    /// Oldest first.
+    static std::vector<std::shared_ptr<Bundle>> AllOpen();
+
+    /// Also happens when the last holder lets go. Nothing more can be loaded from it.
+    void Close();
+
+    bool Has(std::string_view name) const { return m_ByName.contains(name); }
+
+    /// The names of its assets of exactly that type.
+    template <class T>
+    std::vector<std::string> Names() const {
+        return NamesOf(FullTypeName(typeid(T)));
+    }
+
+    /// The same object for as long as it is in use. Throws DataError when it is missing or damaged.
+    std::shared_ptr<Asset> Load(std::string_view name);
+    std::shared_ptr<Request<std::shared_ptr<Asset>>> LoadAsync(std::string name);
+
+    /// Lets go of the assets that nobody else holds, and returns how many those were.
+    int ReleaseUnused();
+
+private:
+    struct Slot {
+        BundleEntry entry;
+        size_t offset = 0;
+        std::shared_ptr<Asset> asset;
+        bool loading = false;
+    };
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    std::vector<std::string> NamesOf(std::string_view type) const;
+    void ReadIndex(std::optional<uint32_t> expectedCrc, size_t offset);
+    Bytes ReadAt(size_t offset, size_t count) const;
+    std::shared_ptr<Asset> Decode(const Slot& slot) const;
+
+    std::unique_ptr<std::FILE, FileCloser> m_File;
+    size_t m_FileSize = 0;
+    std::vector<Slot> m_Slots;
+    std::map<std::string, size_t, IgnoreCaseLess> m_ByName;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/bytes.h"
+
+namespace engine {
+
+/// Work that ends at the start of a later frame; poll it. Work is done in the order it was asked
+/// for, on the main thread, so that a run repeats exactly.
+template <class Result>
+struct Request {
+    bool done = false;
+    Result result{};    ///< Empty when it failed.
+    std::string error;  ///< Why it failed.
+
+    float Progress() const { return done ? 1.0f : 0.0f; }
+};
+
+class Requests {
+public:
+    /// Queues `work`, which returns a Result or throws DataError.
+    template <class Result, class Work>
+    static std::shared_ptr<Request<Result>> Start(Work work) {
+        auto request = std::make_shared<Request<Result>>();
+        Queue([request, work] {
+            try {
+                request->result = work();
+            } catch (const DataError& failure) {
+                request->error = failure.what();
+            }
+            request->done = true;
+        });
+        return request;
+    }
+
+    /// Does what was queued before this call. The host calls it once a frame.
+    static void Complete();
+
+    /// Forgets what is queued; those requests never end.
+    static void Abandon();
+
+private:
+    static void Queue(std::function<void()> work);
+};
+
+}  // namespace engine

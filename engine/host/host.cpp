@@ -1,0 +1,115 @@
+#include "engine/host/host.h"
+
+#include <csignal>
+#include <filesystem>
+#include <utility>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "engine/base/statics.h"
+#include "engine/base/time.h"
+#include "engine/host/preferences.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routines.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPollsPerSecondWhilePaused = 10;
+
+Host*& current = EngineStatic<Host*>();
+volatile std::sig_atomic_t quitSignalled = 0;
+
+}  // namespace
+
+Host::Cleanup::~Cleanup() { ResetStatics(Lifetime::Engine); }
+
+Host::Host(LaunchOptions options, Devices devices)
+    : m_Options(std::move(options)), m_Devices(std::move(devices)) {
+    current = this;
+    Time::Start(*m_Devices.clock);
+    Random::SeedAll(m_Options.seed);
+    if (!m_Options.dataDir.empty()) Preferences::Open(m_Options.dataDir);
+    if (!m_Options.assetDir.empty())
+        Resources::Open(m_Options.assetDir + "/" + Resources::kFileName);
+    m_Settings = Resources::Load<ProjectSettings>(ProjectSettings::kName);
+    if (!m_Settings) m_Settings = std::make_shared<ProjectSettings>();
+    m_Settings->NameLayers();
+}
+
+Host::~Host() {
+    Lifecycle::AnnounceQuit();
+    Preferences::Commit();
+    EndGame();
+    Preferences::Commit();
+    Console::Flush();
+}
+
+Host& Host::Current() {
+    if (!current) throw std::logic_error("There is no host.");
+    return *current;
+}
+
+void Host::LoadStartScene() { SceneLoader::Load(m_Settings->startScene); }
+
+void Host::Run() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+    while (!m_QuitRequested && !quitSignalled) Frame();
+}
+
+void Host::Frame() {
+    m_Devices.clock->WaitForFrame(m_Paused ? kPollsPerSecondWhilePaused
+                                           : Application::targetFrameRate);
+    m_Devices.display->PollEvents(*this);
+    Console::Flush();
+    if (!m_Paused) {
+        Simulate();
+        m_Devices.display->Present();
+        Routines::ResumeAtEndOfFrame();
+        Lifecycle::Reap();
+    }
+    if (std::exchange(m_RestartRequested, false)) {
+        // To the game a restart is a quit and a start, so that it stores what a quit stores.
+        Lifecycle::AnnounceQuit();
+        EndGame();
+        LoadStartScene();
+    }
+    Preferences::Commit();
+}
+
+void Host::Simulate() {
+    Time::BeginFrame();
+    Input::BeginFrame();
+    Requests::Complete();
+    Lifecycle::Start();
+    Lifecycle::Update();
+    Routines::ResumeDue();
+    Lifecycle::LateUpdate();
+}
+
+void Host::SetPaused(bool paused) {
+    if (std::exchange(m_Paused, paused) == paused) return;
+    Time::SetPaused(paused);
+    if (paused) Input::ReleaseAll();
+    Lifecycle::AnnouncePause(paused);
+    Preferences::Commit();
+}
+
+void Host::EndGame() {
+    for (Scene* scene : Scene::Loaded()) scene->Unload();
+    Scene::Persistent().Unload();
+    Lifecycle::Reap();
+    Requests::Abandon();
+    ResetStatics(Lifetime::Game);
+    Resources::ReleaseUnused();
+}
+
+std::string DefaultAssetDir() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    return program.parent_path().parent_path() / "share" / "corvane";
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/project_settings.h"
+#include "engine/base/clock.h"
+#include "engine/host/application.h"
+#include "engine/host/display.h"
+
+namespace engine {
+
+/// What a host runs on. The defaults are a virtual clock and no window.
+struct Devices {
+    std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>();
+    std::unique_ptr<Display> display = std::make_unique<Display>();
+};
+
+/// Runs the engine: there is one at a time, and when it ends every static is as it was before.
+class Host {
+public:
+    /// Throws std::runtime_error when the assets are missing or another game has the data folder.
+    explicit Host(LaunchOptions options, Devices devices = {});
+
+    /// Quits, if that has not happened yet.
+    ~Host();
+
+    /// Throws std::logic_error when there is none.
+    static Host& Current();
+
+    /// Throws DataError.
+    void LoadStartScene();
+
+    /// Runs frames until the game, the window, SIGINT or SIGTERM asks to quit.
+    void Run();
+
+    /// Waits until the next frame is due and runs it. While paused it only polls the display.
+    void Frame();
+
+    /// Tells the components, and stops or restarts time. Called between frames.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_Paused; }
+
+    void RequestQuit() { m_QuitRequested = true; }
+    bool IsQuitRequested() const { return m_QuitRequested; }
+    void RequestRestart() { m_RestartRequested = true; }
+
+    const LaunchOptions& Options() const { return m_Options; }
+    const ProjectSettings& Settings() const { return *m_Settings; }
+    const Devices& GetDevices() const { return m_Devices; }
+
+private:
+    /// Puts the engine's statics back, also when the constructor fails half way.
+    struct Cleanup {
+        ~Cleanup();
+    };
+
+    void Simulate();
+    void EndGame();
+
+    LaunchOptions m_Options;
+    Devices m_Devices;
+    Cleanup m_Cleanup;
+    std::shared_ptr<ProjectSettings> m_Settings;
+    bool m_Paused = false;
+    bool m_QuitRequested = false;
+    bool m_RestartRequested = false;
+};
+
+/// share/corvane beside the folder of the running program, in the build tree as once installed.
+std::string DefaultAssetDir();
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/host/preferences.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/base/console.h"
+#include "engine/base/statics.h"
+#include "engine/host/preference_file.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    PreferenceValues values;
+    PreferenceKeys changed;
+    std::optional<PreferenceFile> file;
+    bool failing = false;
+};
+
+State& state = EngineStatic<State>();
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = state.values.find(key);
+    return found == state.values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T, class Given>
+void Set(std::string_view key, Given value) {
+    if (const T* old = Find<T>(key); old && *old == value) return;
+    state.values.insert_or_assign(std::string(key), T(value));
+    state.changed.emplace(key);
+}
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) { return state.values.contains(key); }
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const auto* value = Find<int64_t>(key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const auto* value = Find<double>(key);
+    return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set<int64_t>(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set<double>(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, value);
+}
+
+void Preferences::Remove(std::string_view key) {
+    if (state.values.erase(std::string(key)) > 0) state.changed.emplace(key);
+}
+
+void Preferences::RemoveAll() {
+    for (const auto& [key, value] : state.values) state.changed.insert(key);
+    state.values.clear();
+}
+
+void Preferences::Open(const std::string& folder) {
+    state.values = state.file.emplace(folder).Read();
+    state.changed.clear();
+}
+
+void Preferences::Commit() {
+    if (state.changed.empty() || !state.file) return;
+    try {
+        state.file->Write(state.values, state.changed);
+        state.changed.clear();
+        state.failing = false;
+    } catch (const std::runtime_error& failure) {
+        if (std::exchange(state.failing, true)) return;
+        Console::Warning(std::string("Progress cannot be saved for now: ") + failure.what());
+    }
+}
+
+}  // namespace engine
