@@ -73,16 +73,6 @@ private:
 
     void Gather() {
         m_Catalog.emplace(m_Manifest.Read<std::vector<Destination>>(m_Manifest.ReadYaml()));
-        std::set<std::string> used;
-        for (const Source& source : m_Sources)
-            for (const auto& [input, fingerprint] : source.inputs) used.insert(input);
-        used.insert({kManifestFile, kPaletteFile});
-        for (const std::string& path : ListFiles(m_Options.sourceDir, "", "")) {
-            if (!used.contains(path) &&
-                !std::filesystem::path(path).filename().string().starts_with('.'))
-                m_Errors.insert(PlaceOf(m_Manifest.Origin(path, 0)) +
-                                ": error: Nothing reads this file.");
-        }
         for (Source& source : m_Sources)
             for (Product& product : source.products)
                 Attempt(source.Origin(), [&] { m_Catalog->Add(std::move(product)); });
