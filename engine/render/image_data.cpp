@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -41,6 +42,11 @@ void ImageData::Premultiply() {
         for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
     }
+}
+
+void ImageData::FlipRows() {
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ struct ImageData {
     /// Multiplies the colours by alpha, which is how textures hold them.
     void Premultiply();
 
+    /// Turns the picture upside down.
+    void FlipRows();
+
     bool operator==(const ImageData&) const = default;
 };
 

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    const Vec3 center = matrix * Vec4(Center(), 1);
+    Vec3 reach{};
+    for (int axis = 0; axis < 3; ++axis)
+        reach += glm::abs(Vec3(matrix[axis])) * Size()[axis] * 0.5f;
+    return {center - reach, center + reach};
+}
+
 MeshData MeshData::Decode(ByteView bytes) {
     ByteReader reader(bytes);
     MeshData mesh;

@@ -22,6 +22,9 @@ struct Bounds {
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+
+    /// The box around this one once it is moved, turned and scaled.
+    Bounds Transformed(const Mat4& matrix) const;
 };
 
 /// Triangles in memory. A triangle a, b, c shows the side to which cross(b - a, c - a) points: the
@@ -31,7 +34,7 @@ struct MeshData {
     std::vector<uint32_t> indices;
 
     /// Where in `indices` the second and later parts begin. A renderer draws each part with a
-    /// material of its own; most meshes are one part and leave this empty.
+    /// material of its own, so parts share no vertices. Most meshes are one part.
     std::vector<uint32_t> partStarts;
 
     /// Throws DataError for data that is cut short or points outside the mesh.

@@ -1,0 +1,236 @@
+#include "engine/render/batcher.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float kLargeShareOfScreen = 0.015f;
+constexpr size_t kMaxCovers = 12;
+constexpr int kCellPixels = 4;
+
+bool Encloses(const Rect& outer, const Rect& inner) { return Intersection(outer, inner) == inner; }
+
+}  // namespace
+
+ScreenBox ScreenBox::Cut(const Rect& part) const {
+    const auto at = [&](float x, float y) {
+        const Vec2 t = (Vec2(x, y) - pixels.min) / pixels.Size();
+        return Mix(Mix(corners[0], corners[3], t.x), Mix(corners[1], corners[2], t.x), t.y);
+    };
+    return {part,
+            {at(part.min.x, part.min.y), at(part.min.x, part.max.y), at(part.max.x, part.max.y),
+             at(part.max.x, part.min.y)}};
+}
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), 0.0f);
+    return size.x * size.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+Rect RoundedIn(const Rect& rect) {
+    constexpr float kRoundingError = 0.01f;
+    return {glm::ceil(rect.min - kRoundingError), glm::floor(rect.max + kRoundingError)};
+}
+
+std::array<Rect, 4> Around(const Rect& outer, const Rect& inner) {
+    return {Rect{outer.min, {outer.max.x, inner.min.y}},
+            Rect{{outer.min.x, inner.max.y}, outer.max},
+            Rect{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+            Rect{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}};
+}
+
+void Batcher::BeginFrame(Vec2 size, int samples) {
+    m_Frame.size = size;
+    m_Frame.samples = samples;
+    m_Frame.passes.clear();
+    m_Frame.batches.clear();
+    m_Frame.vertices.clear();
+    m_Pieces.clear();
+    m_Boxes.clear();
+    m_Indices.clear();
+    m_IndicesTaken = 0;
+    m_Order = 0;
+}
+
+void Batcher::BeginPass(const FramePass& pass) {
+    m_Frame.passes.push_back(pass);
+    BeginOrder();
+}
+
+void Batcher::AddQuad(const std::array<FrameVertex, 4>& corners) {
+    const auto first = static_cast<uint32_t>(m_Frame.vertices.size());
+    for (const FrameVertex& corner : corners) m_Frame.vertices.push_back(corner);
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+}
+
+void Batcher::EndPiece(const Paint& paint, Stage stage) {
+    if (m_IndicesTaken == m_Indices.size()) return;
+    Piece& piece = NewPiece(paint, stage);
+    TakeTriangles(piece);
+    if (stage == Stage::Blended) piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
+}
+
+void Batcher::AddBox(const ScreenBox& box, const Paint& paint, const Rect& opaque) {
+    Piece& piece = NewPiece(paint, Stage::Blended);
+    piece.box = static_cast<int>(m_Boxes.size());
+    piece.opaque = Intersection(piece.bounds, RoundedIn(opaque));
+    piece.bounds = Intersection(piece.bounds, box.pixels);
+    m_Boxes.push_back(box);
+}
+
+bool Batcher::IsLarge(const Rect& pixels) const {
+    return AreaOf(pixels) >= kLargeShareOfScreen * m_Frame.size.x * m_Frame.size.y;
+}
+
+Batcher::Piece& Batcher::NewPiece(const Paint& paint, Stage stage) {
+    return m_Pieces.emplace_back(Piece{.paint = paint,
+                                       .stage = stage,
+                                       .pass = static_cast<int>(m_Frame.passes.size()) - 1,
+                                       .order = m_Order,
+                                       .serial = static_cast<int>(m_Pieces.size()),
+                                       .bounds = {{0, 0}, m_Frame.passes.back().size}});
+}
+
+void Batcher::TakeTriangles(Piece& piece) {
+    piece.firstIndex = m_IndicesTaken;
+    m_IndicesTaken = static_cast<uint32_t>(m_Indices.size());
+    piece.indexCount = m_IndicesTaken - piece.firstIndex;
+}
+
+Rect Batcher::MeasureBounds(const Piece& piece) const {
+    const Vec2 size = m_Frame.passes[piece.pass].size;
+    Rect bounds{size, {0, 0}};
+    for (const uint32_t index : std::span(m_Indices).subspan(piece.firstIndex, piece.indexCount)) {
+        const Vec4& clip = m_Frame.vertices[index].clip;
+        if (!(clip.w > 0)) return {{0, 0}, size};
+        const Vec2 pixel = ToPixels(clip, size);
+        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+    }
+    return bounds;
+}
+
+const Frame& Batcher::Finish() {
+    std::ranges::sort(m_Pieces, {},
+                      [](const Piece& p) { return std::tuple(p.order, p.stage, p.serial); });
+    DropCovered();
+    auto first = m_Pieces.begin();
+    for (int pass = 0; pass < std::ssize(m_Frame.passes); ++pass) {
+        const auto last =
+            std::find_if(first, m_Pieces.end(), [&](const Piece& p) { return p.pass != pass; });
+        AssignBatches(m_Frame.passes[pass], {first, last});
+        first = last;
+    }
+    GatherIndices();
+    return m_Frame;
+}
+
+void Batcher::DropCovered() {
+    m_Covers.clear();
+    for (auto piece = m_Pieces.rbegin(); piece != m_Pieces.rend(); ++piece) {
+        const FramePass& pass = m_Frame.passes[piece->pass];
+        const bool onScreen = !pass.target && !pass.screenMaterial;
+        if (!onScreen) m_Covers.clear();
+
+        const auto hides = [&](const Rect& cover) { return Encloses(cover, piece->bounds); };
+        if (!(AreaOf(piece->bounds) > 0) || std::ranges::any_of(m_Covers, hides)) {
+            piece->indexCount = 0;
+        } else if (piece->box >= 0) {
+            AddUncovered(m_Boxes[piece->box], piece->bounds, 0);
+            TakeTriangles(*piece);
+            if (onScreen && m_Covers.size() < kMaxCovers && IsLarge(piece->opaque))
+                m_Covers.push_back(piece->opaque);
+        }
+    }
+    std::erase_if(m_Pieces, [](const Piece& piece) { return piece.indexCount == 0; });
+}
+
+void Batcher::AddUncovered(const ScreenBox& box, const Rect& part, size_t firstCover) {
+    if (AreaOf(part) == 0) return;
+    for (size_t i = firstCover; i < m_Covers.size(); ++i) {
+        const Rect covered = Intersection(part, m_Covers[i]);
+        if (covered != part && !IsLarge(covered)) continue;
+        for (const Rect& rest : Around(part, covered)) AddUncovered(box, rest, i + 1);
+        return;
+    }
+    AddQuad(box.Cut(part).corners);
+}
+
+void Batcher::AssignBatches(FramePass& pass, std::span<Piece> pieces) {
+    const auto batchCount = [&] { return static_cast<uint32_t>(m_Frame.batches.size()); };
+    pass.firstBatch = batchCount();
+    m_Columns = static_cast<int>(pass.size.x) / kCellPixels + 1;
+    m_TopBatch.assign(m_Columns * (static_cast<size_t>(pass.size.y) / kCellPixels + 1), 0);
+
+    uint32_t earliest = pass.firstBatch;  // No piece may join a batch before this one.
+    const Piece* previous = nullptr;
+    const Piece* lastSolid = nullptr;
+    bool paintedOver = false;
+    for (Piece& piece : pieces) {
+        const bool blended = piece.stage == Stage::Blended;
+        if (previous &&
+            (previous->stage != piece.stage || (!blended && previous->order != piece.order))) {
+            earliest = batchCount();
+        }
+        // A canvas hides the solids behind it, so they must not hide those in front of it.
+        if (piece.paint.depth == DepthUse::None) {
+            paintedOver = lastSolid != nullptr;
+        } else if (paintedOver && piece.order != lastSolid->order) {
+            earliest = batchCount();
+            m_Frame.batches.push_back({.paint = piece.paint, .clearsDepth = true});
+            lastSolid = nullptr;
+            paintedOver = false;
+        }
+        if (piece.paint.depth == DepthUse::Write) lastSolid = &piece;
+
+        piece.batch = blended ? PlaceAbove(piece, earliest) : FindBatch(piece.paint, earliest);
+        m_Frame.batches[piece.batch].indexCount += piece.indexCount;
+        previous = &piece;
+    }
+    pass.batchCount = batchCount() - pass.firstBatch;
+}
+
+uint32_t Batcher::FindBatch(const Paint& paint, uint32_t earliest) {
+    uint32_t batch = earliest;
+    while (batch < m_Frame.batches.size() && m_Frame.batches[batch].paint != paint) ++batch;
+    if (batch == m_Frame.batches.size()) m_Frame.batches.push_back({paint});
+    return batch;
+}
+
+uint32_t Batcher::PlaceAbove(const Piece& piece, uint32_t earliest) {
+    const glm::ivec2 first(piece.bounds.min / float{kCellPixels});
+    const glm::ivec2 last(piece.bounds.max / float{kCellPixels});
+    const auto row = [&](int y) {
+        return std::span(m_TopBatch).subspan(y * m_Columns + first.x, last.x - first.x + 1);
+    };
+    for (int y = first.y; y <= last.y; ++y)
+        earliest = std::max<uint32_t>(earliest, std::ranges::max(row(y)));
+    const uint32_t batch = FindBatch(piece.paint, earliest);
+    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), static_cast<int16_t>(batch));
+    return batch;
+}
+
+void Batcher::GatherIndices() {
+    uint32_t total = 0;
+    for (FrameBatch& batch : m_Frame.batches) {
+        batch.firstIndex = total;
+        total += std::exchange(batch.indexCount, 0);
+    }
+    m_Frame.indices.reserve(m_Indices.capacity());
+    m_Frame.indices.resize(total);
+    for (const Piece& piece : m_Pieces) {
+        FrameBatch& batch = m_Frame.batches[piece.batch];
+        std::copy_n(&m_Indices[piece.firstIndex], piece.indexCount,
+                    &m_Frame.indices[batch.firstIndex + batch.indexCount]);
+        batch.indexCount += piece.indexCount;
+    }
+}
+
+}  // namespace engine

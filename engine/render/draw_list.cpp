@@ -1,0 +1,285 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+#include "engine/render/edge_smoothing.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+/// How far under a decal the ground may lie, along the line of sight.
+constexpr float kDecalReach = 0.6f;
+
+/// A factor for packed colours that also premultiplies them.
+struct Tint {
+    Vec4 factor;
+    float opacity;  ///< 0 makes the colour add to what lies behind.
+
+    explicit Tint(Color color, bool additive = false)
+        : factor(color.r, color.g, color.b, Clamp01(color.a)), opacity(additive ? 0 : 1) {}
+
+    Pixel Apply(uint32_t packed, Vec3 light = Vec3(1)) const {
+        const Vec4 color = ToVector(std::bit_cast<Pixel>(packed)) * factor;
+        return ToPixel(Vec4(Vec3(color) * light * (color.a / 255), color.a * opacity));
+    }
+};
+
+FrameVertex Project(const FlatVertex& vertex, const Mat4& toClip, const Tint& tint) {
+    return {toClip * Vec4(vertex.position, 1),
+            vertex.uv,
+            tint.Apply(vertex.color),
+            {vertex.edge, vertex.softness}};
+}
+
+/// The quad as a box, if it is upright on the screen and in its texture.
+std::optional<ScreenBox> AsBox(std::array<FrameVertex, 4> corners, Vec2 screen) {
+    const float w = corners[0].clip.w;
+    for (FrameVertex& corner : corners) {
+        if (!(w > 0) || corner.clip.w != w || std::abs(corner.clip.z) > w) return {};
+        corner.clip /= w;
+    }
+    const auto& [bl, tl, tr, br] = corners;
+    const Rect pixels{ToPixels(bl.clip, screen), ToPixels(tr.clip, screen)};
+    const auto lies = [&](const FrameVertex& corner, Vec2 pixel, Vec2 uv) {
+        return glm::distance(ToPixels(corner.clip, screen), pixel) < 0.01f && corner.uv == uv;
+    };
+    if (!lies(tl, {pixels.min.x, pixels.max.y}, {bl.uv.x, tr.uv.y})) return {};
+    if (!lies(br, {pixels.max.x, pixels.min.y}, {tr.uv.x, bl.uv.y})) return {};
+    return ScreenBox{pixels, corners};
+}
+
+/// The whole pixels of the box that show nothing but `uv` of its texture.
+Rect PixelsShowing(const ScreenBox& box, const Rect& uv) {
+    const Vec2 from = box.corners[0].uv, to = box.corners[2].uv;
+    Rect part = box.pixels;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (from[axis] == to[axis]) {
+            if (from[axis] < uv.min[axis] || from[axis] > uv.max[axis]) return {};
+            continue;
+        }
+        const float scale = box.pixels.Size()[axis] / (to[axis] - from[axis]);
+        const float a = box.pixels.min[axis] + (uv.min[axis] - from[axis]) * scale;
+        const float b = box.pixels.min[axis] + (uv.max[axis] - from[axis]) * scale;
+        part.min[axis] = std::max(part.min[axis], std::ceil(std::min(a, b)));
+        part.max[axis] = std::min(part.max[axis], std::floor(std::max(a, b)));
+    }
+    return part;
+}
+
+bool HasAlpha(const ScreenBox& box, int alpha) {
+    return std::ranges::all_of(box.corners,
+                               [&](const FrameVertex& c) { return c.color.a == alpha; });
+}
+
+const MaterialData& MaterialOf(DrawList::Materials materials, size_t part) {
+    static const MaterialData kPlain;
+    if (materials.empty()) return kPlain;
+    const MaterialData* material = materials[std::min(part, materials.size() - 1)].get();
+    return material ? *material : kPlain;
+}
+
+}  // namespace
+
+void DrawList::AddQuads(const Texture* texture, std::span<const FlatVertex> vertices,
+                        const Mat4& toWorld, Color color) {
+    const Mat4 toClip = view.worldToClip * toWorld;
+    const Tint tint(color);
+    const Paint paint{texture};
+    for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+        std::array<FrameVertex, 4> quad;
+        for (size_t c = 0; c < 4; ++c) quad[c] = Project(vertices[i + c], toClip, tint);
+        if (std::ranges::all_of(quad, [](const FrameVertex& v) { return v.color.a == 0; }))
+            continue;
+
+        const Rect diagonal{ToPixels(quad[0].clip, view.size), ToPixels(quad[2].clip, view.size)};
+        if (const auto box = m_Batcher.IsLarge(diagonal) ? AsBox(quad, view.size) : std::nullopt) {
+            m_Batcher.EndPiece(paint, Stage::Blended);
+            AddLargeBox(*box, paint);
+        } else {
+            m_Batcher.AddQuad(quad);
+        }
+    }
+    m_Batcher.EndPiece(paint, Stage::Blended);
+}
+
+void DrawList::AddLargeBox(const ScreenBox& box, const Paint& paint) {
+    if (!paint.texture) return AddPlainBox(box, {255, 255, 255, 255});
+
+    // Reading the texture is half the cost of a pixel, so its plain patches are painted without.
+    Rect plain, opaque;
+    Pixel plainColor;
+    for (const TexturePatch& patch : paint.texture->Patches()) {
+        const Rect part = PixelsShowing(box, patch.uv);
+        if (patch.uniform && AreaOf(part) > AreaOf(plain)) plain = part, plainColor = patch.color;
+        if (patch.color.a == 255 && AreaOf(part) > AreaOf(opaque)) opaque = part;
+    }
+    if (!HasAlpha(box, 255)) opaque = {};
+    if (!m_Batcher.IsLarge(plain))
+        return m_Batcher.AddBox(box, {paint.texture, DepthUse::None, opaque != box.pixels}, opaque);
+
+    for (const Rect& rim : Around(box.pixels, plain)) {
+        if (AreaOf(rim) > 0) m_Batcher.AddBox(box.Cut(rim), paint, Intersection(rim, opaque));
+    }
+    if (plainColor.a > 0) AddPlainBox(box.Cut(plain), plainColor);
+}
+
+void DrawList::AddPlainBox(ScreenBox box, Pixel texel) {
+    for (FrameVertex& corner : box.corners)
+        corner.color = ToPixel(ToVector(corner.color) * ToVector(texel) / 255.0f);
+    // Blending plain colour costs too little to be worth a draw call of its own.
+    m_Batcher.AddBox(box, Paint{}, HasAlpha(box, 255) ? box.pixels : Rect{});
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const FlatVertex> vertices,
+                            std::span<const uint16_t> indices, const Rect& clip) {
+    if (indices.empty() || AreaOf(clip) == 0) return;
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const uint32_t first = static_cast<uint32_t>(m_Batcher.Vertices().size()) - lowest;
+    for (const FlatVertex& vertex : vertices.subspan(lowest, highest - lowest + 1))
+        m_Batcher.Vertices().push_back(Project(vertex, view.worldToClip, Tint(kWhite)));
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3)
+        m_Batcher.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+    m_Batcher.EndPiece({.texture = texture, .scissor = clip}, Stage::Blended);
+}
+
+void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertices,
+                             const Mat4& toWorld) {
+    const Mat4 toClip = view.worldToClip * toWorld;
+    const Vec4 fog = view.fog * toWorld;
+    const Tint tint(ink.tint, ink.additive);
+    const bool decal = ink.decal && !view.grounds.empty();
+    const bool glyphs = ink.texture && ink.texture->GetKind() == Texture::Kind::Distance;
+    for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+        std::array<FrameVertex, 4> quad;
+        for (size_t c = 0; c < 4; ++c) {
+            quad[c] = Project(vertices[i + c], toClip, tint);
+            if (!glyphs) quad[c].extra.x = glm::dot(fog, Vec4(vertices[i + c].position, 1));
+            if (decal) SinkIntoGround(quad[c].clip);
+        }
+        m_Batcher.AddQuad(quad);
+    }
+    m_Batcher.EndPiece({.texture = ink.texture,
+                        .depth = decal ? DepthUse::Behind : DepthUse::Test,
+                        .fogged = !glyphs && view.fog != Vec4{}},
+                       decal ? Stage::Decal : Stage::Blended);
+}
+
+void DrawList::SinkIntoGround(Vec4& clip) const {
+    const Vec4 sunk = clip + view.projection[2] * kDecalReach;
+    if (clip.w > 0) clip.z = sunk.z / sunk.w * clip.w;
+}
+
+bool DrawList::IsDecal(const MaterialData& material) const {
+    return material.surface == Surface::Decal && !view.grounds.empty();
+}
+
+Stage DrawList::StageOf(const MaterialData& material) const {
+    if (material.surface == Surface::Ground) return Stage::Ground;
+    if (material.IsOpaque()) return Stage::Opaque;
+    return IsDecal(material) ? Stage::Decal : Stage::Blended;
+}
+
+Paint DrawList::PaintOf(const MaterialData& material) const {
+    const bool solid = material.IsOpaque();
+    const DepthUse blendedDepth = IsDecal(material) ? DepthUse::Behind : DepthUse::Test;
+    return {.texture = material.texture.get(),
+            .depth = solid ? DepthUse::Write : blendedDepth,
+            .blended = !solid,
+            .fogged = material.fogged && view.fog != Vec4{}};
+}
+
+void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
+    const float volume = glm::dot(Vec3(toWorld[0]), glm::cross(Vec3(toWorld[1]), Vec3(toWorld[2])));
+    if (volume == 0 || !view.Sees(mesh.GetBounds(), toWorld)) return;
+
+    const auto firstVertex = static_cast<uint32_t>(m_Batcher.Vertices().size());
+    ShadeVertices(mesh, materials, toWorld);
+    const FrameVertex* vertices = m_Batcher.Vertices().data() + firstVertex;
+    const std::vector<uint32_t>& indices = mesh.Data().indices;
+    m_Shown.assign(indices.size() / 3, 0);
+
+    for (size_t part = 0; part < mesh.PartCount(); ++part) {
+        const MaterialData& material = MaterialOf(materials, part);
+        for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
+            const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            const float winding = Winding(vertices[a].clip, vertices[b].clip, vertices[c].clip);
+            if (winding * volume >= 0 && !material.twoSided) continue;
+            m_Shown[i / 3] = true;
+            m_Batcher.AddTriangle(firstVertex + a, firstVertex + b, firstVertex + c);
+        }
+        m_Batcher.EndPiece(PaintOf(material), StageOf(material));
+    }
+
+    for (size_t part = 0; smoothsEdges && part < mesh.PartCount(); ++part) {
+        const MaterialData& material = MaterialOf(materials, part);
+        if (!material.IsOpaque()) continue;
+        SmoothEdges(mesh, part, firstVertex, toWorld);
+        Paint paint = PaintOf(material);
+        paint.depth = DepthUse::Test;
+        paint.blended = true;
+        m_Batcher.EndPiece(paint, Stage::Edge);
+    }
+}
+
+void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
+    const Mat4 toClip = view.worldToClip * toWorld;
+    const Vec4 fog = view.fog * toWorld;
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    const std::vector<MeshVertex>& source = mesh.Data().vertices;
+
+    // The corners of a flat face follow each other, and share their light.
+    Vec3 normal{}, light(1);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const MeshVertex& vertex = source[i];
+        const MaterialData& material = MaterialOf(materials, mesh.PartOfVertex(i));
+        if (vertex.normal != normal) {
+            normal = vertex.normal;
+            light =
+                normal == Vec3{} ? Vec3(1) : view.lighting.On(glm::normalize(turnNormal * normal));
+        }
+        const Vec4 position(vertex.position, 1);
+        FrameVertex& shaded = m_Batcher.Vertices().emplace_back();
+        shaded.clip = toClip * position;
+        shaded.uv = vertex.uv * material.textureScale + material.textureOffset;
+        shaded.color = Tint(material.color, material.surface == Surface::Additive)
+                           .Apply(vertex.color, material.lit ? light : Vec3(1));
+        shaded.extra.x = glm::dot(fog, position);
+        if (IsDecal(material)) SinkIntoGround(shaded.clip);
+    }
+}
+
+void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
+                           const Mat4& toWorld) {
+    const MeshData& data = mesh.Data();
+    const Vec3 up = kUp * glm::mat3(toWorld);
+    const auto rise = [&](uint32_t side) {
+        return glm::dot(data.vertices[data.indices[side]].normal, up);
+    };
+    const auto vertex = [&](uint32_t index) { return m_Batcher.Vertices()[firstVertex + index]; };
+
+    for (MeshEdge edge : mesh.Edges()) {
+        const bool shown = m_Shown[edge.side / 3];
+        const bool otherShown = edge.otherSide != MeshEdge::kOpen && m_Shown[edge.otherSide / 3];
+        const bool crease = shown && otherShown;
+        if (crease ? !edge.sharp : !shown && !otherShown) continue;
+
+        // The upper face spills over the lower, which keeps the seams of abutting tiles unseen.
+        if (crease ? rise(edge.otherSide) > rise(edge.side) : otherShown)
+            std::swap(edge.side, edge.otherSide);
+        const auto [a, b, c] = CornersFrom(data.indices, edge.side);
+        if (mesh.PartOfVertex(a) != part) continue;
+        const Vec4 across = vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c).clip;
+        AddEdgeStrip(m_Batcher, view, {vertex(a), vertex(b), vertex(c)},
+                     crease ? &across : nullptr);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+// Anti-aliasing that a software rasteriser can afford: along each visible edge of a mesh, a strip
+// one pixel wide carries the face's colour outward and fades away.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/frame.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Batcher;
+
+/// An edge that may show. A side of a triangle is named by the place in the mesh's indices where
+/// it begins.
+struct MeshEdge {
+    static constexpr uint32_t kOpen = ~0u;
+
+    uint32_t side = 0;
+    uint32_t otherSide = kOpen;  ///< Of the triangle across the edge.
+    bool sharp = true;  ///< The two differ in colour or light; else only its outline shows.
+};
+
+/// `partOfVertex` tells the parts of the mesh apart.
+std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> partOfVertex);
+
+/// Negative when the projected triangle shows its front.
+inline float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
+    return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(b.x, b.y, b.w), Vec3(c.x, c.y, c.w)));
+}
+
+/// The corners of a triangle, beginning with the two at the ends of `side`.
+std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, uint32_t side);
+
+/// Adds the strip beside the first two corners of `face`. It lies on the visible neighbour,
+/// given by its third corner, or at an outline goes on in the plane of the face.
+void AddEdgeStrip(Batcher& batcher, const View& view, const std::array<FrameVertex, 3>& face,
+                  const Vec4* neighbourCorner);
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/gl/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x0b0e2a);
+constexpr float kCanvasWidth = 720;
+
+/// A rectangle of a framebuffer that a pass is drawn into.
+struct Viewport {
+    GLuint framebuffer = 0;
+    glm::ivec2 origin{};
+    glm::ivec2 size{};
+
+    void Bind() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(origin.x, origin.y, size.x, size.y);
+    }
+
+    /// Confines drawing and clearing to `part`, or to the whole viewport when that is empty.
+    void Confine(const Rect& part = {}) const {
+        const bool whole = part == Rect{};
+        const glm::ivec2 min = glm::clamp(glm::ivec2(glm::round(part.min)), {}, size);
+        const glm::ivec2 max =
+            whole ? size : glm::clamp(glm::ivec2(glm::round(part.max)), min, size);
+        glScissor(origin.x + min.x, origin.y + min.y, max.x - min.x, max.y - min.y);
+    }
+};
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void SetDepthUse(DepthUse depth) {
+    Switch(GL_DEPTH_TEST, depth != DepthUse::None);
+    glDepthMask(depth == DepthUse::Write);
+    glDepthFunc(depth == DepthUse::Behind ? GL_GREATER : GL_LEQUAL);
+}
+
+const gl::Framebuffer& Fit(std::optional<gl::Framebuffer>& buffer, glm::ivec2 size, int samples) {
+    if (!buffer || buffer->size != size || buffer->samples != samples)
+        buffer.emplace(size, samples);
+    return *buffer;
+}
+
+}  // namespace
+
+struct GraphicsDevice::State {
+    gl::Programs programs;
+    gl::TextureCache textures;
+    std::optional<gl::Framebuffer> multisampled;
+    std::optional<gl::Framebuffer> beforeScreenMaterial;
+    GLuint buffers[2] = {};  ///< Vertices and indices.
+    Viewport screen;
+
+    void DrawPass(const Frame& frame, const FramePass& pass);
+    void DrawBatches(const Frame& frame, const FramePass& pass, const Viewport& viewport);
+};
+
+GraphicsDevice::GraphicsDevice() : m_State(std::make_unique<State>()) {
+    glGenBuffers(2, m_State->buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, m_State->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_State->buffers[1]);
+    const auto describe = [](gl::Attribute attribute, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(FrameVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(gl::kClip, 4, GL_FLOAT, offsetof(FrameVertex, clip));
+    describe(gl::kUv, 2, GL_FLOAT, offsetof(FrameVertex, uv));
+    describe(gl::kColor, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
+    describe(gl::kExtra, 2, GL_FLOAT, offsetof(FrameVertex, extra));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+GraphicsDevice::~GraphicsDevice() { glDeleteBuffers(2, m_State->buffers); }
+
+GraphicsFacts GraphicsDevice::Facts() const {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    GraphicsFacts facts{text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &facts.maxCubemapSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.maxRenderTargets);
+    return facts;
+}
+
+void GraphicsDevice::Draw(const Frame& frame, glm::ivec2 surfaceSize) {
+    State& state = *m_State;
+    state.textures.BeginFrame(frame.size.x / kCanvasWidth);
+    glBufferData(GL_ARRAY_BUFFER, std::span(frame.vertices).size_bytes(), frame.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(frame.indices).size_bytes(),
+                 frame.indices.data(), GL_STREAM_DRAW);
+
+    if (frame.samples == 1) state.multisampled.reset();
+    const Viewport surface{
+        frame.samples > 1 ? Fit(state.multisampled, surfaceSize, frame.samples).name : 0,
+        {},
+        surfaceSize};
+    const glm::ivec2 size(frame.size);
+    state.screen = {surface.framebuffer, (surfaceSize - size) / 2, size};
+    surface.Bind();
+    surface.Confine();
+    ClearColor(kBarColor);
+
+    for (const FramePass& pass : frame.passes) state.DrawPass(frame, pass);
+
+    if (surface.framebuffer) {
+        surface.Bind();
+        surface.Confine();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, surfaceSize.x, surfaceSize.y, 0, 0, surfaceSize.x, surfaceSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicsDevice::State::DrawPass(const Frame& frame, const FramePass& pass) {
+    const glm::ivec2 size(pass.size);
+    const Viewport target =
+        pass.target ? Viewport{textures.TargetOf(*pass.target).name, {}, size} : screen;
+    if (!pass.screenMaterial) return DrawBatches(frame, pass, target);
+
+    const gl::Framebuffer& picture = Fit(beforeScreenMaterial, size, 1);
+    DrawBatches(frame, pass, {picture.name, {}, size});
+    target.Bind();
+    target.Confine();
+    glDisable(GL_BLEND);
+    SetDepthUse(DepthUse::None);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, picture.depth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.color);
+    programs.UseScreenMaterial(pass);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GraphicsDevice::State::DrawBatches(const Frame& frame, const FramePass& pass,
+                                        const Viewport& viewport) {
+    const auto batches = std::span(frame.batches).subspan(pass.firstBatch, pass.batchCount);
+    const auto usesDepth = [](const FrameBatch& b) { return b.paint.depth != DepthUse::None; };
+    viewport.Bind();
+    viewport.Confine();
+    if (pass.clearsColor) ClearColor(pass.clearColor);
+    if (pass.screenMaterial || std::ranges::any_of(batches, usesDepth)) ClearDepth();
+
+    for (const FrameBatch& batch : batches) {
+        const Paint& paint = batch.paint;
+        viewport.Confine(paint.scissor);
+        if (batch.clearsDepth) ClearDepth();
+        SetDepthUse(paint.depth);
+        Switch(GL_BLEND, paint.blended);
+        if (paint.texture) textures.Bind(*paint.texture);
+        programs.Use(paint, pass, viewport.origin.y);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+}
+
+ImageData GraphicsDevice::ReadPixels() const {
+    const Viewport& screen = m_State->screen;
+    ImageData image(screen.size.x, screen.size.y);
+    glReadPixels(screen.origin.x, screen.origin.y, image.width, image.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipRows();
+    for (Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void GraphicsDevice::Finish() const { glFinish(); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/describe.h"
+#include "engine/render/camera.h"
+#include "engine/render/running.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+const Showcase* ShowcaseAround(const Node& start) {
+    for (const Node* node = &start; node; node = node->Parent()) {
+        for (const Showcase* showcase : Running<Showcase>::All()) {
+            if (&showcase->GetNode() == node) return showcase;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ENGINE_TYPE(Renderer, Component, sortingOrder);
+ENGINE_TYPE(Showcase, Component, sortingOrder);
+
+void Renderer::OnEnable() { Running<Renderer>::Add(this); }
+void Renderer::OnDisable() { Running<Renderer>::Remove(this); }
+
+int Renderer::Order() const {
+    const Showcase* showcase = ShowcaseAround(GetNode());
+    if (!showcase) return sortingOrder;
+    const Node* above = showcase->GetNode().Parent();
+    const Renderer* canvas = above ? above->GetInParents<Renderer>() : nullptr;
+    return (canvas ? canvas->Order() : 0) + showcase->sortingOrder + sortingOrder;
+}
+
+bool Renderer::ShowsIn(const Camera* camera) const {
+    if (!camera) return false;
+    const Showcase* showcase = ShowcaseAround(GetNode());
+    return camera->layers.Has((showcase ? showcase->GetNode() : GetNode()).layer);
+}
+
+void Showcase::OnEnable() { Running<Showcase>::Add(this); }
+void Showcase::OnDisable() { Running<Showcase>::Remove(this); }
+
+}  // namespace engine

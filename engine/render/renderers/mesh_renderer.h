@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Shows a mesh. Meshes share draw calls whenever their materials have the same texture and
+/// surface.
+class MeshRenderer final : public Renderer {
+public:
+    static void Describe(TypeBuilder<MeshRenderer>& type);
+
+    /// The first material, replaced on first use by a copy that only this renderer has.
+    Material& OwnMaterial();
+
+    void Draw(DrawList& list) override;
+    std::optional<Bounds> Ground() const override;
+
+    std::shared_ptr<Mesh> mesh;
+
+    /// One for each part of the mesh; the last serves the parts left over. Without any, the mesh
+    /// shows its own colours, lit.
+    std::vector<std::shared_ptr<Material>> materials;
+
+private:
+    Ref<Material> m_Own;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/sprite.h"
+
+#include "engine/base/describe.h"
+
+namespace engine {
+
+ENGINE_TYPE(Sprite, Asset);
+
+Sprite::Sprite(std::shared_ptr<Texture> whole) : texture(std::move(whole)) {
+    size = trimmed.max = Vec2(texture->Size());
+}
+
+void Sprite::Decode(ByteReader& reader, ReadContext& links) {
+    ReadValue(texture, reader.ReadString(), links);
+    static_cast<SpriteShape&>(*this) = reader.Read<SpriteShape>();
+}
+
+ImageData Sprite::Pixels() const {
+    const ImageData whole = ImageData::FromPng(texture->Data().levels.back().png);
+    const Vec2 texels(whole.width, whole.height);
+    const glm::ivec2 corner(Vec2(uv.min.x, 1 - uv.max.y) * texels);
+    const glm::ivec2 extent(uv.Size() * texels);
+    ImageData part(extent.x, extent.y);
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Vec4 color = ToVector(whole.At(corner.x + x, corner.y + y));
+            if (color.a > 0) part.At(x, y) = ToPixel(Vec4(Vec3(color) * 255.0f / color.a, color.a));
+        }
+    }
+    return part;
+}
+
+std::array<FlatVertex, 4> SpriteQuad(const SpriteShape& shape, Vec3 center, Vec3 right, Vec3 up,
+                                     Color color) {
+    const Vec2 min = shape.trimmed.min / shape.size - 0.5f;
+    const Vec2 max = shape.trimmed.max / shape.size - 0.5f;
+    const Rect& uv = shape.uv;
+    const uint32_t packed = color.Packed();
+    return {{{center + right * min.x + up * min.y, uv.min, packed},
+             {center + right * min.x + up * max.y, {uv.min.x, uv.max.y}, packed},
+             {center + right * max.x + up * max.y, uv.max, packed},
+             {center + right * max.x + up * min.y, {uv.max.x, uv.min.y}, packed}}};
+}
+
+}  // namespace engine

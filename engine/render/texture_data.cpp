@@ -1,0 +1,35 @@
+#include "engine/render/texture_data.h"
+
+namespace engine {
+
+TextureData TextureData::Decode(ByteView bytes) {
+    ByteReader reader(bytes);
+    TextureData data;
+    data.levels.resize(reader.ReadCount());
+    if (data.levels.empty()) throw DataError("The texture has no pixels.");
+    for (Level& level : data.levels) {
+        level.width = reader.Read<int32_t>();
+        level.height = reader.Read<int32_t>();
+        level.scale = reader.Read<float>();
+        level.png = reader.ReadArray<uint8_t>();
+    }
+    data.patches = reader.ReadArray<TexturePatch>();
+    data.repeats = reader.Read<uint8_t>() != 0;
+    return data;
+}
+
+Bytes TextureData::Encode() const {
+    ByteWriter writer;
+    writer.WriteCount(levels.size());
+    for (const Level& level : levels) {
+        writer.Write<int32_t>(level.width);
+        writer.Write<int32_t>(level.height);
+        writer.Write(level.scale);
+        writer.WriteArray(level.png);
+    }
+    writer.WriteArray(patches);
+    writer.Write<uint8_t>(repeats);
+    return std::move(writer.bytes);
+}
+
+}  // namespace engine
