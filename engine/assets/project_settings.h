@@ -16,6 +16,7 @@ public:
     std::string product;
     std::string company;
     std::string identifier;
+    std::string icon;  ///< The built-in sprite that stands for the game on the desktop.
     std::string startScene;
     std::vector<std::string> layers;  ///< The game's own, numbered from 8.
 };
