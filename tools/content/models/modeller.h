@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/content/models/entry.h"
+#include "tools/content/models/solid.h"
+
+namespace content {
+
+/// Turns the parts of a description into shapes. docs/content.md describes the language.
+class Modeller {
+public:
+    /// Takes in a description's `colors` and `pieces`. A later name replaces an earlier one.
+    void Learn(const Entry& description);
+
+    /// Reads "#rrggbb" or a name, either followed by any of "glow", "+20" (lighter) and "-20".
+    Coat ReadCoat(const Entry& color) const;
+
+    /// The colour under a key, or else the named one.
+    Coat ReadCoat(const Entry& owner, const std::string& key, const std::string& otherwise) const;
+
+    /// Adds a part to the shape, or paints or cuts the shape with it.
+    void Apply(const Entry& part, Shape& shape) const;
+
+    /// A list of parts, applied in order.
+    Shape Build(const Entry& parts) const;
+
+    /// The piece of that name.
+    Shape BuildPiece(const Entry& name) const;
+
+private:
+    Coat ParseCoat(const std::string& text, const Entry& place) const;
+    Shape BuildForm(const Entry& part, const std::string& form) const;
+    Solid BuildLathe(const Entry& part, const std::string& form, Coat coat) const;
+
+    std::map<std::string, Coat> m_Colors{{"paint", {}}};
+    std::map<std::string, Entry> m_Pieces;
+    int m_Depth = 0;  ///< How many pieces deep this modeller works.
+};
+
+}  // namespace content

@@ -1,0 +1,214 @@
+#include "tools/content/models/solid.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <memory>
+
+namespace content {
+namespace {
+
+using engine::Vec3;
+
+/// Points closer than this are the same point.
+constexpr float kTolerance = 1e-4f;
+
+struct Plane {
+    explicit Plane(const Face& face)
+        : normal(glm::normalize(AreaVector(face.corners))),
+          offset(glm::dot(normal, face.corners[0])) {}
+
+    float Distance(Vec3 point) const {
+        const float distance = glm::dot(normal, point) - offset;
+        return std::abs(distance) < kTolerance ? 0 : distance;
+    }
+
+    /// Adds the parts of a face to the two lists. A face in the plane counts as behind it.
+    void Divide(const Face& face, Solid& inFront, Solid& behind) const {
+        const auto ahead = [&](Vec3 p) { return Distance(p) > 0; };
+        const auto astern = [&](Vec3 p) { return Distance(p) < 0; };
+        if (std::ranges::none_of(face.corners, ahead)) return behind.push_back(face);
+        if (std::ranges::none_of(face.corners, astern)) return inFront.push_back(face);
+
+        Face front{{}, face.normal, face.coat}, back = front;
+        for (size_t i = 0; i < face.corners.size(); ++i) {
+            const Vec3 a = face.corners[i], b = face.corners[(i + 1) % face.corners.size()];
+            const float da = Distance(a), db = Distance(b);
+            if (da >= 0) front.corners.push_back(a);
+            if (da <= 0) back.corners.push_back(a);
+            if (da * db < 0) {
+                front.corners.push_back(glm::mix(a, b, da / (da - db)));
+                back.corners.push_back(front.corners.back());
+            }
+        }
+        inFront.push_back(std::move(front));
+        behind.push_back(std::move(back));
+    }
+
+    bool Holds(const Face& face) const {
+        return std::ranges::all_of(face.corners, [&](Vec3 p) { return Distance(p) == 0; });
+    }
+
+    Vec3 normal;
+    float offset;
+};
+
+/// The space inside a solid, as a binary tree of its faces' planes.
+class Volume {
+public:
+    explicit Volume(const Solid& faces) : Volume(faces, Largest(faces)) {}
+
+    Volume(const Solid& faces, const Face& divider) : m_Plane(divider) {
+        Solid inFront, behind;
+        for (const Face& face : faces)
+            if (&face != &divider && !m_Plane.Holds(face))
+                m_Plane.Divide(face, inFront, behind);
+        if (!inFront.empty()) m_Front = std::make_unique<Volume>(inFront);
+        if (!behind.empty()) m_Back = std::make_unique<Volume>(behind);
+    }
+
+    /// Adds the parts of a face to the two lists, dividing it no more than it must.
+    void Sort(const Face& face, Solid& inside, Solid& outside) const {
+        Solid inFront, behind, in, out;
+        m_Plane.Divide(face, inFront, behind);
+        for (const Face& part : inFront) m_Front ? m_Front->Sort(part, in, out) : out.push_back(part);
+        for (const Face& part : behind) m_Back ? m_Back->Sort(part, in, out) : in.push_back(part);
+        if (in.empty()) return outside.push_back(face);
+        if (out.empty()) return inside.push_back(face);
+        inside.insert(inside.end(), in.begin(), in.end());
+        outside.insert(outside.end(), out.begin(), out.end());
+    }
+
+private:
+    static const Face& Largest(const Solid& faces) {
+        return *std::ranges::max_element(
+            faces, {}, [](const Face& face) { return glm::length(AreaVector(face.corners)); });
+    }
+
+    Plane m_Plane;
+    std::unique_ptr<Volume> m_Front;  ///< None: all in front of the plane is outside.
+    std::unique_ptr<Volume> m_Back;   ///< None: all behind the plane is inside.
+};
+
+/// A face's corners, and between them every corner of its neighbours that lies on an edge.
+std::vector<Vec3> StitchedOutline(const Face& face, std::span<const Vec3> allCorners) {
+    std::vector<Vec3> outline;
+    for (size_t i = 0; i < face.corners.size(); ++i) {
+        const Vec3 from = face.corners[i], to = face.corners[(i + 1) % face.corners.size()];
+        const float length = glm::distance(from, to);
+        if (length < kTolerance) continue;
+        const Vec3 direction = (to - from) / length;
+        const auto along = [&](Vec3 p) { return glm::dot(p - from, direction); };
+        const auto first = std::ssize(outline);
+        for (const Vec3 p : allCorners) {
+            const float t = along(p);
+            if (t > -kTolerance && t < length - kTolerance &&
+                glm::distance(p, from + direction * t) < kTolerance)
+                outline.push_back(p);
+        }
+        std::ranges::stable_sort(outline.begin() + first, outline.end(), {}, along);
+    }
+    return outline;
+}
+
+std::vector<Vec3> DistinctCorners(const Solid& solid) {
+    std::vector<Vec3> corners;
+    for (const Face& face : solid)
+        for (const Vec3 corner : face.corners)
+            if (std::ranges::none_of(
+                    corners, [&](Vec3 p) { return glm::distance(p, corner) < kTolerance / 2; }))
+                corners.push_back(corner);
+    return corners;
+}
+
+}  // namespace
+
+void Extent::Add(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+Extent ExtentOf(const Shape& shape) {
+    Extent extent;
+    for (const Solid& solid : shape)
+        for (const Face& face : solid)
+            for (const Vec3 corner : face.corners) extent.Add(corner);
+    return extent;
+}
+
+Vec3 AreaVector(std::span<const Vec3> corners) {
+    Vec3 sum{};
+    for (size_t i = 2; i < corners.size(); ++i)
+        sum += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    return sum;
+}
+
+void TurnInsideOut(Face& face) {
+    std::ranges::reverse(face.corners);
+    face.normal = -face.normal;
+}
+
+Shape Transformed(Shape shape, const engine::Mat4& matrix) {
+    const glm::mat3 linear(matrix);
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
+    const bool mirrors = glm::determinant(linear) < 0;
+    for (Solid& solid : shape) {
+        for (Face& face : solid) {
+            for (Vec3& corner : face.corners) corner = matrix * engine::Vec4(corner, 1);
+            face.normal = glm::normalize(forNormals * face.normal);
+            if (mirrors) std::ranges::reverse(face.corners);
+        }
+    }
+    return shape;
+}
+
+void Append(Shape& shape, const Shape& more) { shape.insert(shape.end(), more.begin(), more.end()); }
+
+void Paint(Shape& shape, const Solid& brush, const std::function<bool(const Face&)>& accepts) {
+    const Volume volume(brush);
+    for (Solid& solid : shape) {
+        Solid painted, result;
+        for (const Face& face : solid)
+            accepts(face) ? volume.Sort(face, painted, result) : result.push_back(face);
+        for (Face& face : painted) {
+            face.coat = brush.front().coat;
+            result.push_back(std::move(face));
+        }
+        solid = std::move(result);
+    }
+}
+
+void Cut(Shape& shape, const Solid& tool) {
+    const Volume hollow(tool);
+    for (Solid& solid : shape) {
+        Solid result, removed, walls;
+        for (const Face& face : solid) hollow.Sort(face, removed, result);
+        if (removed.empty()) continue;
+        const Volume material(solid);
+        for (const Face& face : tool) material.Sort(face, walls, removed);
+        for (Face& wall : walls) {
+            TurnInsideOut(wall);
+            result.push_back(std::move(wall));
+        }
+        solid = std::move(result);
+    }
+    std::erase_if(shape, [](const Solid& solid) { return solid.empty(); });
+}
+
+engine::MeshData Triangulate(const Shape& shape) {
+    engine::MeshData mesh;
+    for (const Solid& solid : shape) {
+        const std::vector<Vec3> corners = DistinctCorners(solid);
+        for (const Face& face : solid) {
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            for (const Vec3 corner : StitchedOutline(face, corners))
+                mesh.vertices.push_back(
+                    {.position = corner, .normal = face.coat.glows ? Vec3{} : face.normal, .color = face.coat.color.Packed()});
+            for (uint32_t i = first + 2; i < mesh.vertices.size(); ++i)
+                mesh.indices.insert(mesh.indices.end(), {first, i - 1, i});
+        }
+    }
+    return mesh;
+}
+
+}  // namespace content
