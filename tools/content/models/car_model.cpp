@@ -1,6 +1,5 @@
 #include "tools/content/models/car_model.h"
 
-#include "tools/content/models/portrait.h"
 #include "tools/content/models/primitives.h"
 
 namespace content {
@@ -14,8 +13,6 @@ constexpr float kFenderThickness = 0.055f;
 constexpr int kArchSides = 14;
 constexpr float kRoofThickness = 0.07f;
 constexpr float kWindowFrame = 0.018f;
-constexpr float kIconSpan = 2.35f;  ///< Keeps the small cars smaller than the large ones.
-constexpr engine::Color kSilhouetteColor = engine::Color::Hex(0x1b2158);
 
 engine::Mat4 Placed(Vec3 position, Vec3 scale = Vec3(1)) {
     return engine::ComposeMatrix(position, engine::kNoRotation, scale);
@@ -55,8 +52,10 @@ void AddWindow(Shape& cabin, const std::vector<Vec3>& wall, Coat glass, Coat gli
         return glm::mix(glm::mix(pane[0], pane[1], u), glm::mix(pane[3], pane[2], u), v);
     };
     const float slant = std::min(0.16f / glm::distance(pane[0], pane[1]), 0.3f);
-    for (const Vec2 band : {Vec2{0.2f, 0.2f + slant * 0.8f}, Vec2{0.2f + slant * 1.1f, 0.2f + slant * 1.35f}}) {
-        const Solid streak = Stencil({at(band.x, 0), at(band.y, 0), at(band.y + slant, 1), at(band.x + slant, 1)}, glint);
+    for (const Vec2 band :
+         {Vec2{0.2f, 0.2f + slant * 0.8f}, Vec2{0.2f + slant * 1.1f, 0.2f + slant * 1.35f}}) {
+        const Solid streak = Stencil(
+            {at(band.x, 0), at(band.y, 0), at(band.y + slant, 1), at(band.x + slant, 1)}, glint);
         Paint(cabin, streak, [&](const Face& face) { return face.coat == glass; });
     }
 }
@@ -70,7 +69,8 @@ Shape BuildCabin(const Entry& entry, const Modeller& modeller) {
     const Coat glint = modeller.ReadCoat(entry, "glint", "glass +22");
 
     constexpr float kCorner = 0.04f;
-    const std::vector<Vec3> sill = base.Outline(kCorner), eaves = roof.Outline(kCorner, -kRoofThickness);
+    const std::vector<Vec3> sill = base.Outline(kCorner),
+                            eaves = roof.Outline(kCorner, -kRoofThickness);
     Shape cabin{Skin(std::vector<Ring>{{base.Outline(kCorner, -0.1f), frame},
                                        {sill, frame},
                                        {eaves, frame},
@@ -82,11 +82,14 @@ Shape BuildCabin(const Entry& entry, const Modeller& modeller) {
     }
 
     const auto cover = [&](Vec2 span) {
-        const Shape brush = Transformed({MakeBox({9, 9, std::abs(span.x - span.y)}, 0, Vec2(1), frame)},
-                                        Placed({0, 0, (span.x + span.y) / 2}));
-        Paint(cabin, brush[0], [&](const Face& face) { return face.coat == glass || face.coat == glint; });
+        const Shape brush =
+            Transformed({MakeBox({9, 9, std::abs(span.x - span.y)}, 0, Vec2(1), frame)},
+                        Placed({0, 0, (span.x + span.y) / 2}));
+        Paint(cabin, brush[0],
+              [&](const Face& face) { return face.coat == glass || face.coat == glint; });
     };
-    for (const Entry& pillar : entry.Items("pillars")) cover(pillar.Number() + Vec2{-0.028f, 0.028f});
+    for (const Entry& pillar : entry.Items("pillars"))
+        cover(pillar.Number() + Vec2{-0.028f, 0.028f});
     if (entry.Has("panel")) cover(entry["panel"].Pair());
     return cabin;
 }
@@ -101,8 +104,9 @@ struct Axle {
     /// A disc round the axle of the right wheel.
     Shape Disc(float discRadius, Vec2 xRange, float bevel, Coat coat) const {
         const LathePoint profile[] = {{discRadius, xRange.x, coat}, {discRadius, xRange.y, coat}};
-        return Transformed({MakeLathe(profile, kArchSides, bevel)},
-                           engine::ComposeMatrix({0, radius, z}, engine::FromEuler({0, 90, 0}), Vec3(1)));
+        return Transformed(
+            {MakeLathe(profile, kArchSides, bevel)},
+            engine::ComposeMatrix({0, radius, z}, engine::FromEuler({0, 90, 0}), Vec3(1)));
     }
 
     float Inside() const { return outside - width; }
@@ -121,18 +125,20 @@ void FitAxle(Shape& body, const Axle& axle, const Entry& wheels, const Modeller&
     const float arch = axle.radius + kArchClearance;
     if (wheels.Has("fenders")) {
         const Coat coat = modeller.ReadCoat(wheels["fenders"]);
-        Shape fender = axle.Disc(arch + kFenderThickness, {axle.Inside() - 0.08f, axle.outside - 0.012f}, 0.025f, coat);
+        Shape fender = axle.Disc(arch + kFenderThickness,
+                                 {axle.Inside() - 0.08f, axle.outside - 0.012f}, 0.025f, coat);
         Cut(fender, MakeBox({9, axle.radius * 1.5f, 9}, 0, Vec2(1), coat));
         Append(body, WithMirrorImage(fender));
     }
     const Coat well = modeller.ReadCoat(wheels, "well", "well");
-    for (const Solid& tool : WithMirrorImage(axle.Disc(arch, {axle.Inside() - 0.03f, 3}, 0, well))) Cut(body, tool);
+    for (const Solid& tool : WithMirrorImage(axle.Disc(arch, {axle.Inside() - 0.03f, 3}, 0, well)))
+        Cut(body, tool);
 }
 
 /// Adds the lamps under a key and says where the first of them is.
 Vec3 AddLamps(Shape& body, const Entry& lamps, const Modeller& modeller) {
     const std::vector<Entry> parts = lamps.Items();
-    if (parts.empty()) lamps.Fail("a car needs lamps");
+    if (parts.empty()) lamps.Fail("A car needs lamps.");
     for (const Entry& part : parts) modeller.Apply(part, body);
     return parts.front()["at"].Triple();
 }
@@ -140,7 +146,8 @@ Vec3 AddLamps(Shape& body, const Entry& lamps, const Modeller& modeller) {
 }  // namespace
 
 CarModel CarModel::Build(const Entry& description, Modeller modeller) {
-    description.AllowOnly({"name", "colors", "pieces", "body", "cabin", "wheels", "headlights", "taillights", "parts"});
+    description.AllowOnly({"name", "colors", "pieces", "body", "cabin", "wheels", "headlights",
+                           "taillights", "parts"});
     modeller.Learn(description);
 
     CarModel car;
@@ -155,8 +162,11 @@ CarModel CarModel::Build(const Entry& description, Modeller modeller) {
         const float side = i % 2 == 0 ? -1 : 1;
         if (side < 0) FitAxle(car.body, axle, wheels, modeller);
         const float x = side * (axle.outside - axle.width / 2);
-        car.wheels[i] = {names[i], {x, axle.radius, axle.z}, {x, 0, axle.z},
-                         Transformed(wheel, Placed({}, {side * axle.width, axle.radius, axle.radius}))};
+        car.wheels[i] = {
+            names[i],
+            {x, axle.radius, axle.z},
+            {x, 0, axle.z},
+            Transformed(wheel, Placed({}, {side * axle.width, axle.radius, axle.radius}))};
     }
 
     if (description.Has("cabin")) Append(car.body, BuildCabin(description["cabin"], modeller));
@@ -164,17 +174,6 @@ CarModel CarModel::Build(const Entry& description, Modeller modeller) {
     car.taillight = AddLamps(car.body, description["taillights"], modeller);
     for (const Entry& part : description.Items("parts")) modeller.Apply(part, car.body);
     return car;
-}
-
-engine::ImageData CarModel::RenderIcon() const {
-    return RenderPortrait(Triangulate(Assembled()), {.leastSpan = kIconSpan});
-}
-
-engine::ImageData CarModel::RenderSilhouette() const {
-    Shape shape = Assembled();
-    for (Solid& solid : shape)
-        for (Face& face : solid) face.coat = {kSilhouetteColor, /*glows=*/true};
-    return RenderPortrait(Triangulate(shape), {.width = 288, .height = 192, .leastSpan = kIconSpan});
 }
 
 Shape CarModel::Assembled() const {

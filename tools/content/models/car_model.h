@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/render/image_data.h"
 #include "tools/content/models/modeller.h"
 
 namespace content {
@@ -24,13 +23,7 @@ struct CarModel {
     /// Builds a description with the colours and pieces that `modeller` already knows.
     static CarModel Build(const Entry& description, Modeller modeller);
 
-    /// The three-quarter view that stands for the car on the board and in the forms.
-    engine::ImageData RenderIcon() const;
-
-    /// The same view of the car in one dark colour, for a car that is still locked.
-    engine::ImageData RenderSilhouette() const;
-
-private:
+    /// The body with the wheels in place.
     Shape Assembled() const;
 };
 

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/value.h"
 
 namespace content {
 
-/// A value in a model's description. What is missing or malformed is refused with file and line.
+/// A value in a model's description. What is missing or malformed throws Error.
 class Entry {
 public:
-    static Entry Parse(const std::string& text, const std::string& file);
+    /// The value must outlive the entry and all entries taken from it.
+    explicit Entry(const engine::Value& value) : m_Value(&value) {}
+    explicit Entry(engine::Value&&) = delete;
 
-    bool Has(const std::string& key) const { return m_Node.IsMap() && m_Node[key]; }
+    bool Has(const std::string& key) const { return m_Value->Find(key) != nullptr; }
     Entry operator[](const std::string& key) const;
 
     /// The items of a list; a lone map counts as a list of one.
@@ -26,7 +26,7 @@ public:
     std::vector<std::string> Keys() const;
     void AllowOnly(const std::vector<std::string_view>& keys) const;
 
-    std::string Text() const;
+    const std::string& Text() const;
     float Number() const;
     /// A list of `count` numbers; a lone number stands for all of them.
     std::vector<float> Numbers(size_t count) const;
@@ -41,10 +41,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
-    Entry(YAML::Node node, std::string file) : m_Node(node), m_File(std::move(file)) {}
-
-    YAML::Node m_Node;
-    std::string m_File;
+    const engine::Value* m_Value;
 };
 
 }  // namespace content

@@ -36,22 +36,23 @@ const std::map<std::string, std::vector<std::string_view>> kForms = {
 std::string FormOf(const Entry& part) {
     for (auto [form, fields] : kForms) {
         if (!part.Has(form)) continue;
-        fields.insert(fields.end(), {form, "color", "paint", "cut", "over", "facing", "at", "rotate",
-                                     "scale", "repeat", "mirror"});
+        fields.insert(fields.end(), {form, "color", "paint", "cut", "over", "facing", "at",
+                                     "rotate", "scale", "repeat", "mirror"});
         part.AllowOnly(fields);
         return form;
     }
-    part.Fail("a part needs a form, such as box, cylinder, extrude or use");
+    part.Fail("A part needs a form, such as box, cylinder, extrude or use.");
 }
 
 std::vector<Entry> AtLeast(size_t count, const Entry& list) {
     std::vector<Entry> items = list.Items();
-    if (items.size() < count) list.Fail(fmt::format("expected at least {} items", count));
+    if (items.size() < count) list.Fail(fmt::format("Expected at least {} items.", count));
     return items;
 }
 
 int AxisIndex(const Entry& place, std::string_view name) {
-    if (name != "x" && name != "y" && name != "z") place.Fail(fmt::format("'{}' is not x, y or z", name));
+    if (name != "x" && name != "y" && name != "z")
+        place.Fail(fmt::format("'{}' is not x, y or z.", name));
     return name[0] - 'x';
 }
 
@@ -64,7 +65,7 @@ Shape AlongAxis(Solid solid, const Entry& part, const std::string& usualAxis) {
 
 int Sides(const Entry& part, float usual) {
     const auto sides = static_cast<int>(part.Number("sides", usual));
-    if (sides < 3) part.Fail("a round form needs at least 3 sides");
+    if (sides < 3) part.Fail("A round form needs at least 3 sides.");
     return sides;
 }
 
@@ -73,13 +74,15 @@ Shape BuildSlab(const Entry& limits, Coat coat) {
     Extent extent;
     const Vec2 endless{-kEndless, kEndless};
     for (int end = 0; end < 2; ++end)
-        extent.Add({limits.Pair("x", endless)[end], limits.Pair("y", endless)[end], limits.Pair("z", endless)[end]});
+        extent.Add({limits.Pair("x", endless)[end], limits.Pair("y", endless)[end],
+                    limits.Pair("z", endless)[end]});
     return Transformed({MakeBox(extent.Size(), 0, Vec2(1), coat)},
                        engine::ComposeMatrix(extent.Center(), engine::kNoRotation, Vec3(1)));
 }
 
 Mat4 Placement(const Entry& entry) {
-    return engine::ComposeMatrix(entry.Triple("at", {}), engine::FromEuler(entry.Triple("rotate", {})),
+    return engine::ComposeMatrix(entry.Triple("at", {}),
+                                 engine::FromEuler(entry.Triple("rotate", {})),
                                  entry.Triple("scale", Vec3(1)));
 }
 
@@ -103,11 +106,13 @@ Shape Arrange(const Shape& form, const Entry& part) {
 
 /// Whether a normal is within 60 degrees of a side's direction.
 bool Faces(Vec3 normal, const Entry& side) {
-    const std::map<std::string, float> leanings = {{"up", normal.y},    {"down", -normal.y},
-                                                   {"front", normal.z}, {"back", -normal.z},
+    const std::map<std::string, float> leanings = {{"up", normal.y},
+                                                   {"down", -normal.y},
+                                                   {"front", normal.z},
+                                                   {"back", -normal.z},
                                                    {"side", std::abs(normal.x)}};
     const auto found = leanings.find(side.Text());
-    if (found == leanings.end()) side.Fail("expected up, down, front, back or side");
+    if (found == leanings.end()) side.Fail("Expected up, down, front, back or side.");
     return found->second > 0.5f;
 }
 
@@ -129,7 +134,8 @@ void Modeller::Learn(const Entry& description) {
 
 Coat Modeller::ReadCoat(const Entry& color) const { return ParseCoat(color.Text(), color); }
 
-Coat Modeller::ReadCoat(const Entry& owner, const std::string& key, const std::string& otherwise) const {
+Coat Modeller::ReadCoat(const Entry& owner, const std::string& key,
+                        const std::string& otherwise) const {
     return owner.Has(key) ? ReadCoat(owner[key]) : ParseCoat(otherwise, owner);
 }
 
@@ -143,17 +149,19 @@ Coat Modeller::ParseCoat(const std::string& text, const Entry& place) const {
     else if (m_Colors.contains(word))
         coat = m_Colors.at(word);
     else
-        place.Fail(fmt::format("unknown colour '{}'", word));
+        place.Fail(fmt::format("Unknown colour '{}'.", word));
 
     while (words >> word) {
         float percent = 0;
         const char* end = word.data() + word.size();
         if (word == "glow")
             coat.glows = true;
-        else if ((word[0] == '+' || word[0] == '-') && std::from_chars(word.data() + 1, end, percent).ptr == end)
-            coat.color = engine::Lerp(coat.color, word[0] == '+' ? engine::kWhite : engine::kBlack, percent / 100);
+        else if ((word[0] == '+' || word[0] == '-') &&
+                 std::from_chars(word.data() + 1, end, percent).ptr == end)
+            coat.color = engine::Lerp(coat.color, word[0] == '+' ? engine::kWhite : engine::kBlack,
+                                      percent / 100);
         else
-            place.Fail(fmt::format("'{}' is not glow, +percent or -percent", word));
+            place.Fail(fmt::format("'{}' is not glow, +percent or -percent.", word));
     }
     return coat;
 }
@@ -164,8 +172,10 @@ void Modeller::Apply(const Entry& part, Shape& shape) const {
         for (const Solid& tool : built) Cut(shape, tool);
     } else if (part.Has("paint")) {
         const Coat under = ReadCoat(part, "over", "paint");
-        const auto accepts = [&, anyCoat = !part.Has("over"), anySide = !part.Has("facing")](const Face& face) {
-            return (anyCoat || face.coat == under) && (anySide || Faces(face.normal, part["facing"]));
+        const auto accepts = [&, anyCoat = !part.Has("over"),
+                              anySide = !part.Has("facing")](const Face& face) {
+            return (anyCoat || face.coat == under) &&
+                   (anySide || Faces(face.normal, part["facing"]));
         };
         for (const Solid& brush : built) Paint(shape, brush, accepts);
     } else {
@@ -181,8 +191,8 @@ Shape Modeller::Build(const Entry& parts) const {
 
 Shape Modeller::BuildPiece(const Entry& name) const {
     const auto piece = m_Pieces.find(name.Text());
-    if (piece == m_Pieces.end()) name.Fail(fmt::format("unknown piece '{}'", name.Text()));
-    if (m_Depth > kDeepestPiece) name.Fail(fmt::format("piece '{}' uses itself", name.Text()));
+    if (piece == m_Pieces.end()) name.Fail(fmt::format("Unknown piece '{}'.", name.Text()));
+    if (m_Depth > kDeepestPiece) name.Fail(fmt::format("Piece '{}' uses itself.", name.Text()));
     Modeller inner = *this;
     ++inner.m_Depth;
     return inner.Build(piece->second);
@@ -190,7 +200,11 @@ Shape Modeller::BuildPiece(const Entry& name) const {
 
 Shape Modeller::BuildForm(const Entry& part, const std::string& form) const {
     const Entry value = part[form];
-    const Coat coat = ReadCoat(part, part.Has("cut") ? "cut" : part.Has("paint") ? "paint" : "color", "paint");
+    const Coat coat = ReadCoat(part,
+                               part.Has("cut")     ? "cut"
+                               : part.Has("paint") ? "paint"
+                                                   : "color",
+                               "paint");
     const float bevel = part.Number("bevel", 0);
 
     if (form == "group" || form == "use") {
@@ -230,7 +244,8 @@ Solid Modeller::BuildLathe(const Entry& part, const std::string& form, Coat coat
     std::vector<LathePoint> profile;
     if (form == "cylinder") {
         const Vec2 size = value.Pair();
-        profile = {{size.x, -size.y / 2, coat}, {size.x * part.Number("taper", 1), size.y / 2, coat}};
+        profile = {{size.x, -size.y / 2, coat},
+                   {size.x * part.Number("taper", 1), size.y / 2, coat}};
     } else if (form == "ball") {
         const int bands = (sides + 1) / 2;
         for (int i = 0; i <= bands; ++i) {

@@ -14,12 +14,12 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr int kSamplesPerSide = 2;
-constexpr float kFill = 0.92f;            ///< Of the picture's width or height.
-constexpr float kCameraDistance = 4.5f;   ///< In diagonals of the model.
+constexpr int kBlockSize = 3;
+constexpr float kFill = 0.92f;           ///< Of the picture's width or height.
+constexpr float kCameraDistance = 4.5f;  ///< In diagonals of the model.
 constexpr int kSkyLights = 28;
 constexpr int kSunLights = 6;
-constexpr int kShadowMapSize = 256;
+constexpr int kShadowMapSize = 160;
 constexpr float kShadowOpacity = 0.62f;
 const Vec3 kSunDirection = glm::normalize(Vec3{-0.28f, 0.82f, 0.5f});
 const Vec3 kSunColor{0.41f, 0.4f, 0.36f};
@@ -84,19 +84,25 @@ public:
     }
 
     Sample At(int x, int y) const {
-        return x < 0 || y < 0 || x >= m_Width || y >= m_Height ? Sample{} : m_Samples[y * m_Width + x];
+        return x < 0 || y < 0 || x >= m_Width || y >= m_Height ? Sample{}
+                                                               : m_Samples[y * m_Width + x];
     }
 
     static std::array<Vec3, 3> Corners(const MeshData& mesh, const View& view, int triangle) {
-        const auto at = [&](int i) { return view.Project(mesh.vertices[mesh.indices[triangle + i]].position); };
+        const auto at = [&](int i) {
+            return view.Project(mesh.vertices[mesh.indices[triangle + i]].position);
+        };
         return {at(0), at(1), at(2)};
     }
 
     /// For each corner, twice the signed area between a pixel's centre and the opposite edge.
     static Vec3 Weights(const std::array<Vec3, 3>& corners, int x, int y) {
         const Vec2 p = Vec2(x, y) + 0.5f;
-        const auto area = [&](Vec2 a, Vec2 b) { return (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x); };
-        return {area(corners[1], corners[2]), area(corners[2], corners[0]), area(corners[0], corners[1])};
+        const auto area = [&](Vec2 a, Vec2 b) {
+            return (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x);
+        };
+        return {area(corners[1], corners[2]), area(corners[2], corners[0]),
+                area(corners[0], corners[1])};
     }
 
 private:
@@ -104,7 +110,8 @@ private:
         const auto& [a, b, c] = corners;
         if (glm::cross(b - a, c - a).z < 1e-3f) return;
         const glm::ivec2 low = glm::max(Vec2(glm::min(glm::min(a, b), c)), Vec2(0));
-        const glm::ivec2 high = glm::min(Vec2(glm::max(glm::max(a, b), c)), Vec2(m_Width - 1, m_Height - 1));
+        const glm::ivec2 high =
+            glm::min(Vec2(glm::max(glm::max(a, b), c)), Vec2(m_Width - 1, m_Height - 1));
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec3 w = Weights(corners, x, y);
@@ -128,8 +135,10 @@ public:
         const engine::Quat turn = engine::LookAlong(axis, engine::kRight);
         for (int i = 0; i < count; ++i) {
             const auto n = static_cast<float>(i);
-            const float z = std::lerp(1.0f, std::cos(engine::Radians(spreadDegrees)), (n + 0.5f) / static_cast<float>(count));
-            const Vec2 around = Vec2{std::cos(n * kGoldenAngle), std::sin(n * kGoldenAngle)} * std::sqrt(1 - z * z);
+            const float z = std::lerp(1.0f, std::cos(engine::Radians(spreadDegrees)),
+                                      (n + 0.5f) / static_cast<float>(count));
+            const Vec2 around =
+                Vec2{std::cos(n * kGoldenAngle), std::sin(n * kGoldenAngle)} * std::sqrt(1 - z * z);
             View view({}, turn * Vec3(around, z), 0);
             view.Frame(mesh, Vec2(kShadowMapSize), 1, std::numeric_limits<float>::max());
             m_Lights.push_back({view, Raster(mesh, view, kShadowMapSize, kShadowMapSize)});
@@ -144,7 +153,8 @@ public:
             if (weight <= 0) continue;
             const Vec3 seen = view.Project(point + normal * (1.5f / view.scale));
             total += weight;
-            if (seen.z <= depths.At(static_cast<int>(seen.x), static_cast<int>(seen.y)).depth) arriving += weight;
+            if (seen.z <= depths.At(static_cast<int>(seen.x), static_cast<int>(seen.y)).depth)
+                arriving += weight;
         }
         return total > 0 ? arriving / total : 0;
     }
@@ -158,13 +168,14 @@ private:
 };
 
 /// How dark the ground is across the picture: measured on a coarse grid, then smoothed.
-class GroundShadow {
+class FloorShade {
 public:
-    GroundShadow(const View& view, const LightCluster& sky, Vec2 size)
+    FloorShade(const View& view, const LightCluster& sky, Vec2 size)
         : m_Step(size / Vec2(kCells - 1)) {
         for (int y = 0; y < kCells; ++y) {
             for (int x = 0; x < kCells; ++x) {
-                const float blocked = 1 - sky.Reach(view.GroundUnder(Vec2(x, y) * m_Step), engine::kUp);
+                const float blocked =
+                    1 - sky.Reach(view.GroundUnder(Vec2(x, y) * m_Step), engine::kUp);
                 const int toEdge = std::min({x, y, kCells - 1 - x, kCells - 1 - y});
                 m_Grid[y][x] = glm::smoothstep(0.12f, 0.9f, blocked) *
                                glm::smoothstep(2.0f, 10.0f, static_cast<float>(toEdge));
@@ -176,7 +187,9 @@ public:
     float At(Vec2 pixel) const {
         const Vec2 place = pixel / m_Step, t = glm::fract(place);
         const glm::ivec2 cell = glm::min(glm::ivec2(place), kCells - 2);
-        const auto row = [&](int y) { return std::lerp(m_Grid[y][cell.x], m_Grid[y][cell.x + 1], t.x); };
+        const auto row = [&](int y) {
+            return std::lerp(m_Grid[y][cell.x], m_Grid[y][cell.x + 1], t.x);
+        };
         return std::lerp(row(cell.y), row(cell.y + 1), t.y);
     }
 
@@ -194,6 +207,13 @@ private:
     std::array<std::array<float, kCells>, kCells> m_Grid{};
 };
 
+engine::Pixel ToPixel(Vec4 color) {
+    const auto byte = [](float value) {
+        return static_cast<uint8_t>(engine::Clamp01(value) * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 class Studio {
 public:
     Studio(const MeshData& mesh, const View& view, glm::ivec2 size)
@@ -204,24 +224,30 @@ public:
           m_Sun(mesh, kSunDirection, 9, kSunLights),
           m_Shadow(view, m_Sky, size) {}
 
-    /// The colour of a pixel, multiplied by its alpha. Each triangle in it is shaded once.
-    Vec4 PixelAt(int pixelX, int pixelY) const {
-        Vec4 sum{}, color{};
-        int shaded = -2;
-        for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; ++i) {
-            const int x = pixelX * kSamplesPerSide + i % kSamplesPerSide;
-            const int y = pixelY * kSamplesPerSide + i / kSamplesPerSide;
-            const int triangle = m_Raster.At(x, y).triangle;
-            if (triangle != shaded) color = triangle < 0 ? Ground(x, y) : Surface(triangle, x, y);
-            shaded = triangle;
-            sum += color;
+    /// Draws a square of pixels. Light changes slowly, so each triangle in it is shaded only once.
+    void DrawBlock(engine::ImageData& image, int left, int top) {
+        m_Shaded.clear();
+        for (int y = top; y < std::min(top + kBlockSize, image.height); ++y) {
+            for (int x = left; x < std::min(left + kBlockSize, image.width); ++x) {
+                const int triangle = m_Raster.At(x, y).triangle;
+                auto known = std::ranges::find(m_Shaded, triangle, &Shade::triangle);
+                if (known == m_Shaded.end())
+                    known = m_Shaded.insert(
+                        known,
+                        {triangle, ToPixel(triangle < 0 ? Ground(x, y) : Surface(triangle, x, y))});
+                image.At(x, y) = known->pixel;
+            }
         }
-        return sum / static_cast<float>(kSamplesPerSide * kSamplesPerSide);
     }
 
 private:
+    struct Shade {
+        int triangle;
+        engine::Pixel pixel;
+    };
+
     Vec4 Ground(int x, int y) const {
-        return Vec4(kShadowColor, 1) * (kShadowOpacity * m_Shadow.At(Vec2(x, y)));
+        return {kShadowColor, kShadowOpacity * m_Shadow.At(Vec2(x, y))};
     }
 
     Vec4 Surface(int triangle, int x, int y) const {
@@ -232,7 +258,8 @@ private:
             const MeshVertex& vertex = m_Mesh.vertices[m_Mesh.indices[triangle + i]];
             const float weight = weights[i] * m_View.Foreshortening(vertex.position);
             point += vertex.position * weight;
-            color += Vec3(vertex.color & 255, vertex.color >> 8 & 255, vertex.color >> 16 & 255) * weight;
+            color += Vec3(vertex.color & 255, vertex.color >> 8 & 255, vertex.color >> 16 & 255) *
+                     weight;
             normal = vertex.normal;
             total += weight;
         }
@@ -240,25 +267,23 @@ private:
         color /= total * 255;
         if (normal == Vec3{}) return {color, 1};
 
-        const float sun = std::max(glm::dot(normal, kSunDirection), 0.0f) * m_Sun.Reach(point, normal);
+        const float sun =
+            std::max(glm::dot(normal, kSunDirection), 0.0f) * m_Sun.Reach(point, normal);
         const float sky = m_Sky.Reach(point, normal) * (0.9f + 0.1f * normal.y);
         const Vec3 halfway = glm::normalize(kSunDirection - m_View.forward);
         const float gloss = 0.2f * sun * std::pow(std::max(glm::dot(normal, halfway), 0.0f), 14.0f);
-        return {glm::min(color * (kBounceColor + kSkyColor * sky + kSunColor * sun) + gloss, Vec3(1)), 1};
+        return {
+            glm::min(color * (kBounceColor + kSkyColor * sky + kSunColor * sun) + gloss, Vec3(1)),
+            1};
     }
 
     const MeshData& m_Mesh;
     View m_View;
     Raster m_Raster;
     LightCluster m_Sky, m_Sun;
-    GroundShadow m_Shadow;
+    FloorShade m_Shadow;
+    std::vector<Shade> m_Shaded;
 };
-
-engine::Pixel ToStraightAlpha(Vec4 color) {
-    if (color.a <= 0) return {};
-    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(engine::Clamp01(value) * 255)); };
-    return {byte(color.r / color.a), byte(color.g / color.a), byte(color.b / color.a), byte(color.a)};
-}
 
 }  // namespace
 
@@ -266,13 +291,13 @@ engine::ImageData RenderPortrait(const MeshData& mesh, const PortraitOptions& op
     const engine::Bounds bounds = mesh.MeasureBounds();
     const Vec3 towardsEye = engine::FromEuler({-options.pitch, -options.yaw, 0}) * engine::kForward;
     View view(bounds.Center(), towardsEye, 1 / (kCameraDistance * glm::length(bounds.Size())));
-    const Vec2 size = Vec2(options.width, options.height) * static_cast<float>(kSamplesPerSide);
+    const Vec2 size(options.width, options.height);
     view.Frame(mesh, size, kFill, size.x / std::max(options.leastSpan, 1e-3f));
 
-    const Studio studio(mesh, view, size);
+    Studio studio(mesh, view, size);
     engine::ImageData image(options.width, options.height);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) image.At(x, y) = ToStraightAlpha(studio.PixelAt(x, y));
+    for (int y = 0; y < image.height; y += kBlockSize)
+        for (int x = 0; x < image.width; x += kBlockSize) studio.DrawBlock(image, x, y);
     return image;
 }
 

@@ -11,8 +11,8 @@ constexpr float kNoArea = 1e-8f;
 /// How sharply an outline turns at a corner, positive where it is convex.
 float TurnAt(std::span<const Vec3> points, size_t i, Vec3 normal) {
     const size_t n = points.size();
-    return glm::dot(glm::cross(points[i] - points[(i + n - 1) % n], points[(i + 1) % n] - points[i]),
-                    normal);
+    return glm::dot(
+        glm::cross(points[i] - points[(i + n - 1) % n], points[(i + 1) % n] - points[i]), normal);
 }
 
 bool IsFlatAndConvex(std::span<const Vec3> points, Vec3 normal) {
@@ -44,7 +44,9 @@ void AddPolygon(Solid& solid, std::vector<Vec3> points, Coat coat) {
     const auto same = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-5f; };
     points.erase(std::unique(points.begin(), points.end(), same), points.end());
     if (same(points.front(), points.back())) points.pop_back();
-    const auto hasArea = [](std::span<const Vec3> p) { return glm::length(AreaVector(p)) > kNoArea; };
+    const auto hasArea = [](std::span<const Vec3> p) {
+        return glm::length(AreaVector(p)) > kNoArea;
+    };
     if (!hasArea(points)) return;
 
     const Vec3 normal = glm::normalize(AreaVector(points));
@@ -65,7 +67,8 @@ std::vector<Vec3> Moved(std::vector<Vec3> points, Vec3 offset) {
 std::vector<Vec3> Circle(Vec3 center, Vec3 right, Vec3 up, int sides) {
     std::vector<Vec3> points;
     for (int i = 0; i < sides; ++i) {
-        const float angle = 2 * engine::kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+        const float angle =
+            2 * engine::kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
         points.push_back(center + right * std::sin(angle) - up * std::cos(angle));
     }
     return points;
@@ -141,8 +144,14 @@ std::vector<Vec3> Inset(std::span<const Vec3> outline, float distance) {
 
 std::vector<Vec3> ChamferedRectangle(Vec3 center, Vec2 size, float chamfer) {
     const float x = size.x / 2, z = size.y / 2, c = std::min({chamfer, x, z});
-    return Moved({{x, 0, z - c}, {x - c, 0, z}, {c - x, 0, z}, {-x, 0, z - c},
-                  {-x, 0, c - z}, {c - x, 0, -z}, {x - c, 0, -z}, {x, 0, c - z}},
+    return Moved({{x, 0, z - c},
+                  {x - c, 0, z},
+                  {c - x, 0, z},
+                  {-x, 0, z - c},
+                  {-x, 0, c - z},
+                  {c - x, 0, -z},
+                  {x - c, 0, -z},
+                  {x, 0, c - z}},
                  center);
 }
 
@@ -153,7 +162,8 @@ Solid MakeBox(Vec3 size, float bevel, Vec2 taper, Coat coat) {
         const Vec2 extent = glm::max(Vec2(size.x, size.z) * scale - 2 * inset, Vec2(0));
         return Ring{ChamferedRectangle({0, height - size.y / 2, 0}, extent, bevel - inset), coat};
     };
-    return Skin(std::vector{ring(0, bevel), ring(bevel, 0), ring(size.y - bevel, 0), ring(size.y, bevel)});
+    return Skin(
+        std::vector{ring(0, bevel), ring(bevel, 0), ring(size.y - bevel, 0), ring(size.y, bevel)});
 }
 
 Solid MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel, Coat coat) {
@@ -164,7 +174,8 @@ Solid MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel, Coa
         return Ring{Moved(points, {0, 0, z}), coat};
     };
     const float half = depth / 2, inner = std::max(half - bevel, 0.0f);
-    return Skin(std::vector{ring(cap, -half), ring(edge, -inner), ring(edge, inner), ring(cap, half)});
+    return Skin(
+        std::vector{ring(cap, -half), ring(edge, -inner), ring(edge, inner), ring(cap, half)});
 }
 
 Solid MakeLathe(std::span<const LathePoint> profile, int sides, float bevel) {
@@ -189,7 +200,8 @@ Solid MakeLoft(std::span<const Station> stations, float bevel, float taper, Coat
         std::ranges::reverse(rounded);
     }
     std::vector<Ring> rings;
-    for (const Station& station : rounded) rings.push_back({LoftSection(station, bevel, taper), coat});
+    for (const Station& station : rounded)
+        rings.push_back({LoftSection(station, bevel, taper), coat});
     return Skin(rings);
 }
 
@@ -201,7 +213,8 @@ Solid MakeTube(std::span<const Vec3> path, float radius, int sides, Coat coat) {
         const Vec3 leaving = engine::Normalized(path[std::min(i + 1, path.size() - 1)] - path[i]);
         const Vec3 along = glm::normalize(arriving + leaving);
         right = glm::normalize(right - along * glm::dot(right, along));
-        rings.push_back({Circle(path[i], right * radius, glm::cross(along, right) * radius, sides), coat});
+        rings.push_back(
+            {Circle(path[i], right * radius, glm::cross(along, right) * radius, sides), coat});
     }
     return Skin(rings);
 }

@@ -27,8 +27,7 @@ std::vector<engine::Vec3> ChamferedRectangle(engine::Vec3 center, engine::Vec2 s
 Solid MakeBox(engine::Vec3 size, float bevel, engine::Vec2 taper, Coat coat);
 
 /// An outline in X and Y, which may be concave, made `depth` thick along Z.
-Solid MakeExtrusion(std::span<const engine::Vec2> outline, float depth, float bevel,
-                    Coat coat);
+Solid MakeExtrusion(std::span<const engine::Vec2> outline, float depth, float bevel, Coat coat);
 
 struct LathePoint {
     float radius = 0;

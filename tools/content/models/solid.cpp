@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include <array>
 #include <memory>
 
 namespace content {
@@ -61,8 +62,7 @@ public:
     Volume(const Solid& faces, const Face& divider) : m_Plane(divider) {
         Solid inFront, behind;
         for (const Face& face : faces)
-            if (&face != &divider && !m_Plane.Holds(face))
-                m_Plane.Divide(face, inFront, behind);
+            if (&face != &divider && !m_Plane.Holds(face)) m_Plane.Divide(face, inFront, behind);
         if (!inFront.empty()) m_Front = std::make_unique<Volume>(inFront);
         if (!behind.empty()) m_Back = std::make_unique<Volume>(behind);
     }
@@ -71,7 +71,8 @@ public:
     void Sort(const Face& face, Solid& inside, Solid& outside) const {
         Solid inFront, behind, in, out;
         m_Plane.Divide(face, inFront, behind);
-        for (const Face& part : inFront) m_Front ? m_Front->Sort(part, in, out) : out.push_back(part);
+        for (const Face& part : inFront)
+            m_Front ? m_Front->Sort(part, in, out) : out.push_back(part);
         for (const Face& part : behind) m_Back ? m_Back->Sort(part, in, out) : in.push_back(part);
         if (in.empty()) return outside.push_back(face);
         if (out.empty()) return inside.push_back(face);
@@ -109,6 +110,28 @@ std::vector<Vec3> StitchedOutline(const Face& face, std::span<const Vec3> allCor
         std::ranges::stable_sort(outline.begin() + first, outline.end(), {}, along);
     }
     return outline;
+}
+
+/// Three corners for each triangle of a convex outline, some of whose corners may be in line.
+std::vector<Vec3> SplitIntoTriangles(std::vector<Vec3> outline) {
+    std::vector<Vec3> triangles;
+    while (outline.size() >= 3) {
+        // Cutting off the corner that best halves the area never leaves a triangle without any.
+        const size_t n = outline.size();
+        const auto ear = [&](size_t i) {
+            return std::array{outline[(i + n - 1) % n], outline[i], outline[(i + 1) % n]};
+        };
+        const float half = glm::length(AreaVector(outline)) / 2;
+        const auto imbalance = [&](size_t i) {
+            return std::abs(glm::length(AreaVector(ear(i))) - half);
+        };
+        size_t best = 0;
+        for (size_t i = 1; i < n; ++i)
+            if (imbalance(i) < imbalance(best)) best = i;
+        for (const Vec3 corner : ear(best)) triangles.push_back(corner);
+        outline.erase(outline.begin() + static_cast<ptrdiff_t>(best));
+    }
+    return triangles;
 }
 
 std::vector<Vec3> DistinctCorners(const Solid& solid) {
@@ -162,7 +185,9 @@ Shape Transformed(Shape shape, const engine::Mat4& matrix) {
     return shape;
 }
 
-void Append(Shape& shape, const Shape& more) { shape.insert(shape.end(), more.begin(), more.end()); }
+void Append(Shape& shape, const Shape& more) {
+    shape.insert(shape.end(), more.begin(), more.end());
+}
 
 void Paint(Shape& shape, const Solid& brush, const std::function<bool(const Face&)>& accepts) {
     const Volume volume(brush);
@@ -199,13 +224,21 @@ engine::MeshData Triangulate(const Shape& shape) {
     engine::MeshData mesh;
     for (const Solid& solid : shape) {
         const std::vector<Vec3> corners = DistinctCorners(solid);
+        const auto first = std::ssize(mesh.vertices);
         for (const Face& face : solid) {
-            const auto first = static_cast<uint32_t>(mesh.vertices.size());
-            for (const Vec3 corner : StitchedOutline(face, corners))
-                mesh.vertices.push_back(
-                    {.position = corner, .normal = face.coat.glows ? Vec3{} : face.normal, .color = face.coat.color.Packed()});
-            for (uint32_t i = first + 2; i < mesh.vertices.size(); ++i)
-                mesh.indices.insert(mesh.indices.end(), {first, i - 1, i});
+            const Vec3 normal = face.coat.glows ? Vec3{} : face.normal;
+            const uint32_t color = face.coat.color.Packed();
+            for (const Vec3 position : SplitIntoTriangles(StitchedOutline(face, corners))) {
+                const auto same = std::find_if(mesh.vertices.begin() + first, mesh.vertices.end(),
+                                               [&](const engine::MeshVertex& v) {
+                                                   return v.position == position &&
+                                                          v.normal == normal && v.color == color;
+                                               });
+                mesh.indices.push_back(static_cast<uint32_t>(same - mesh.vertices.begin()));
+                if (same == mesh.vertices.end())
+                    mesh.vertices.push_back(
+                        {.position = position, .normal = normal, .color = color});
+            }
         }
     }
     return mesh;

@@ -1,0 +1,127 @@
+// Models become meshes. A car also becomes a template, an icon and a silhouette.
+
+#include <fmt/format.h>
+
+#include "engine/assets/template.h"
+#include "engine/render/mesh.h"
+#include "tools/content/models/car_model.h"
+#include "tools/content/models/portrait.h"
+#include "tools/content/svg.h"
+
+namespace content {
+namespace {
+
+using engine::Value;
+using engine::Vec3;
+
+constexpr const char* kKitEnding = ".kit.yaml";
+
+constexpr engine::Vec2 kIconSize{300, 200};  ///< In canvas units.
+constexpr float kIconSpan = 2.35f;           ///< Keeps the small cars smaller than the large ones.
+constexpr float kSilhouetteDensity = 0.7f;
+constexpr engine::Color kSilhouetteColor = engine::Color::Hex(0x1a1f52);
+
+/// Tyre marks lie this far above the road.
+constexpr float kTrailLift = 0.03f;
+
+/// A modeller that knows the kits in a source's folder and below it.
+class Workshop {
+public:
+    explicit Workshop(Source& source) {
+        for (const std::string& path : source.List(source.Folder(), kKitEnding)) {
+            const Entry kit(m_Kits.emplace_back(source.ReadYaml(path)));
+            kit.AllowOnly({"colors", "pieces"});
+            modeller.Learn(kit);
+        }
+    }
+
+    Modeller modeller;
+
+private:
+    std::deque<Value> m_Kits;
+};
+
+std::string EmitMesh(Source& source, const std::string& id, const Shape& shape) {
+    return source.Emit<engine::Mesh>(id, Triangulate(shape).Encode()).Id();
+}
+
+void ImportModel(Source& source) {
+    const Value yaml = source.ReadYaml();
+    const Entry description(yaml);
+    description.AllowOnly({"colors", "pieces", "parts"});
+    Workshop workshop(source);
+    workshop.modeller.Learn(description);
+    EmitMesh(source, source.Id(), workshop.modeller.Build(description["parts"]));
+}
+
+Value NodeAt(const std::string& name, Vec3 position) {
+    return Value::Map{{"name", name},
+                      {"position", Value::List{position.x, position.y, position.z}}};
+}
+
+void EmitCarTemplate(Source& source, const CarModel& car) {
+    const std::string folder = source.Id() + "/";
+    Value::List children;
+    const auto addMesh = [&](const std::string& name, Vec3 position, const Shape& shape) {
+        children.emplace_back(NodeAt(name, position))
+            .Set("MeshRenderer", Value::Map{{"mesh", EmitMesh(source, folder + name, shape)}});
+    };
+    // An anchor is also a piece, for putting a node elsewhere in a tree at the same place.
+    const auto addAnchor = [&](const std::string& name, Vec3 position) {
+        children.push_back(NodeAt(name, position));
+        source.Add(Product::Form::Piece, folder + name, typeid(void), children.back());
+    };
+
+    addMesh("Body", {}, car.body);
+    for (const CarModel::Wheel& wheel : car.wheels) addMesh(wheel.name, wheel.hub, wheel.shape);
+
+    const Vec3 toLeft{-1, 1, 1};
+    const Vec3 backRightTread = car.wheels.back().tread + engine::kUp * kTrailLift;
+    addAnchor("Wheel_BL_R", backRightTread * toLeft);
+    addAnchor("Wheel_BR_L", backRightTread);
+    addAnchor("Light_L", car.headlight * toLeft);
+    addAnchor("Light_R", car.headlight);
+    addAnchor("Tail_L", car.taillight * toLeft);
+    addAnchor("Tail_R", car.taillight);
+
+    const Value footprint =
+        Value::List{car.wheels.back().hub.x * 2 + 0.3f, ExtentOf(car.body).Size().z};
+    children.emplace_back(NodeAt("Shadow", engine::kUp * (kTrailLift / 2)))
+        .Set("GroundShadow", Value::Map{{"size", footprint}, {"softness", 0.22}});
+
+    source.Add(Product::Form::Tree, folder + "model", typeid(engine::Template),
+               Value::Map{{"children", std::move(children)}});
+}
+
+AtlasPicture CarPicture(const std::string& name, const engine::MeshData& mesh, float density) {
+    const glm::ivec2 size = glm::round(kIconSize * (kSourcePixelsPerUnit * density));
+    const PortraitOptions options{.width = size.x, .height = size.y, .leastSpan = kIconSpan};
+    return {.name = name, .image = RenderPortrait(mesh, options), .density = density};
+}
+
+engine::MeshData Silhouette(engine::MeshData mesh) {
+    for (engine::MeshVertex& vertex : mesh.vertices) {
+        vertex.color = kSilhouetteColor.Packed();
+        vertex.normal = {};
+    }
+    return mesh;
+}
+
+void ImportCar(Source& source) {
+    const Value yaml = source.ReadYaml();
+    const Workshop workshop(source);
+    const CarModel car = CarModel::Build(Entry(yaml), workshop.modeller);
+    EmitCarTemplate(source, car);
+
+    const engine::MeshData whole = Triangulate(car.Assembled());
+    EmitAtlas(source, source.Id() + "/pictures",
+              {CarPicture(source.Id() + "/icon", whole, 1),
+               CarPicture(source.Id() + "/silhouette", Silhouette(whole), kSilhouetteDensity)});
+}
+
+CONTENT_IMPORTER(".model.yaml", ImportModel);
+CONTENT_IMPORTER(".car.yaml", ImportCar);
+CONTENT_IMPORTER(kKitEnding, [](Source&) {});
+
+}  // namespace
+}  // namespace content
