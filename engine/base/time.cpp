@@ -20,7 +20,6 @@ struct State {
     float unscaledDelta = 0;
     double now = 0;
     double unscaledNow = 0;
-    double fixedNow = 0;
     int64_t frameCount = 0;
 };
 
@@ -63,12 +62,6 @@ void Time::SetPaused(bool paused) {
         state.timePaused += Real() - *state.pausedSince;
         state.pausedSince.reset();
     }
-}
-
-bool Time::TakeFixedStep() {
-    if (state.now - state.fixedNow < kFixedStep) return false;
-    state.fixedNow += kFixedStep;
-    return true;
 }
 
 }  // namespace engine

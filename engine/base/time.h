@@ -45,9 +45,6 @@ public:
     static void Start(const Clock& clock);
     static void BeginFrame();
     static void SetPaused(bool paused);
-
-    /// Takes one fixed step out of the game time that has passed; false when less is left.
-    static bool TakeFixedStep();
 };
 
 }  // namespace engine
