@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
     std::optional<glm::ivec2> size;
     if (options.size) size.emplace(options.size->width, options.size->height);
     engine::Host host(options.launch, {.clock = std::make_unique<engine::RealClock>(),
-                                       .display = std::make_unique<engine::Window>(size)});
+                                       .display = std::make_unique<engine::Window>(size),
+                                       .audio = engine::AudioDevice::OpenSpeakers()});
     host.LoadStartScene();
     host.Run();
     return 0;

@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/animation/tween.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/base/statics.h"
 #include "engine/base/time.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 
@@ -87,12 +90,16 @@ void Host::Simulate() {
     Lifecycle::Start();
     Lifecycle::Update();
     Routines::ResumeDue();
+    Tween::AdvanceAll(Time::Delta());
+    Physics::Advance(Time::Delta());
     Lifecycle::LateUpdate();
+    AudioSource::AdvanceAll(*m_Devices.audio, Time::UnscaledDelta());
 }
 
 void Host::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
     Time::SetPaused(paused);
+    m_Devices.audio->SetPaused(paused);
     if (paused) Input::ReleaseAll();
     Lifecycle::AnnouncePause(paused);
     Preferences::Commit();

@@ -3,16 +3,18 @@
 #include <memory>
 
 #include "engine/assets/project_settings.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/clock.h"
 #include "engine/host/application.h"
 #include "engine/host/display.h"
 
 namespace engine {
 
-/// What a host runs on. The defaults are a virtual clock and no window.
+/// What a host runs on. The defaults are a virtual clock, no window and no sound.
 struct Devices {
     std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>();
     std::unique_ptr<Display> display = std::make_unique<Display>();
+    std::unique_ptr<AudioDevice> audio = std::make_unique<AudioDevice>();
 };
 
 /// Runs the engine: there is one at a time, and when it ends every static is as it was before.

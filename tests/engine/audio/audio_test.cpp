@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
+#include "tests/support/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAmplitude = 10'000;
+
+/// 441 Hz, which is 100 frames a wave.
+std::shared_ptr<AudioClip> Hum(double seconds) {
+    std::vector<SoundFrame> frames;
+    for (int i = 0; i < seconds * kSampleRate; ++i) {
+        const auto sample = static_cast<int16_t>(kAmplitude * std::sin(i % 100 * kPi / 50));
+        frames.push_back({sample, sample});
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->recording = Recording::Of(frames);
+    return clip;
+}
+
+AudioSource& SourceOf(std::shared_ptr<AudioClip> clip) {
+    auto& source = Node::Create("Source").Add<AudioSource>();
+    source.SetClip(std::move(clip));
+    return source;
+}
+
+TEST(AudioSource, PlaysOnTheUnscaledClockWithoutADevice) {
+    Stage stage;
+    Time::SetScale(0);
+    AudioSource& source = SourceOf(Hum(1));
+    source.pitch = 2;
+    source.SetPlaybackTime(0.2f);
+    source.Play();
+    stage.Frames();
+    stage.Wait(0.25);
+    EXPECT_NEAR(source.PlaybackTime(), 0.7f, 0.001f);
+
+    source.Pause();
+    stage.Wait(1);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Resume();
+    stage.Wait(0.1);
+    EXPECT_TRUE(source.IsPlaying());
+    stage.Wait(0.1);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.PlaybackTime(), 0);
+
+    source.loop = true;
+    source.Play();
+    stage.Wait(3);
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetClip(nullptr);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+class Loudspeakers : public testing::Test {
+protected:
+    void Wait(double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) host.Frame();
+    }
+
+    /// The level in each ear, once a change has settled; 1 is the level of Hum.
+    Vec2 Listen() {
+        Wait(0.1);
+        heard.clear();
+        Wait(0.1);
+        Vec2 peak{};
+        for (const SoundFrame frame : heard)
+            peak = glm::max(peak, glm::abs(Vec2(frame.left, frame.right)));
+        return peak / kAmplitude;
+    }
+
+    LogWatch log;
+    std::vector<SoundFrame> heard;
+    Host host{{}, {.audio = AudioDevice::OpenLoopback(heard)}};
+};
+
+#define EXPECT_HEARD(left, right) EXPECT_LT(glm::distance(Listen(), Vec2(left, right)), 0.03f)
+
+TEST_F(Loudspeakers, FollowVolumePanGroupsAndDistance) {
+    AudioSource& source = SourceOf(Hum(1));
+    source.loop = true;
+    source.Play();
+    EXPECT_HEARD(1, 1);
+    source.pan = -1;
+    EXPECT_HEARD(1.41f, 0);
+    source.pan = 0;
+
+    Node& desk = Node::Create("Mixer");
+    Node& master = Node::Create("Master", &desk);
+    master.Add<MixerGroup>().volume = 0.5f;
+    Node::Create("Sound", &master).Add<MixerGroup>().volume = 0.8f;
+    source.mixerGroup = desk.Add<AudioMixer>().FindGroup("Master/Sound");
+    source.volume = 0.5f;
+    EXPECT_HEARD(0.2f, 0.2f);
+    source.mixerGroup = nullptr;
+    source.volume = 1;
+
+    Node::Create("Ears").Add<AudioListener>();
+    source.spatialBlend = 1;
+    source.GetTransform().SetPosition({4, 0, 0});
+    EXPECT_HEARD(0, 1.41f / 4);
+    source.mute = true;
+    EXPECT_HEARD(0, 0);
+}
+
+TEST_F(Loudspeakers, LoopPauseAndStopWithoutAClick) {
+    AudioSource& source = SourceOf(Hum(100.0 / 441));
+    source.loop = true;
+    source.Play();
+    Wait(2.02);
+    source.Pause();
+    Wait(0.3);
+    source.Resume();
+    Wait(0.51);
+    source.GetNode().Destroy();
+    Wait(0.3);
+
+    int steepest = 0;
+    for (size_t i = 1; i < heard.size(); ++i)
+        steepest = std::max(steepest, std::abs(heard[i].left - heard[i - 1].left));
+    EXPECT_NEAR(steepest, kAmplitude * kPi / 50, 60);
+    EXPECT_HEARD(0, 0);
+}
+
+TEST_F(Loudspeakers, GiveTheLastVoiceToTheMoreImportantSound) {
+    const auto clip = Hum(1);
+    for (int i = 0; i < 40; ++i) {
+        AudioSource& quiet = SourceOf(clip);
+        quiet.volume = 0;
+        quiet.Play();
+    }
+    AudioSource& important = SourceOf(clip);
+    important.priority = 0;
+    important.Play();
+    EXPECT_HEARD(1, 1);
+}
+
+}  // namespace
+}  // namespace engine
