@@ -1,0 +1,62 @@
+#pragma once
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "framework/core/mod.h"
+#include "framework/core/pool/reference_pool.h"
+
+namespace Bastrel {
+
+/// A snapshot of one ReferencePool.
+struct ReferenceInfo : ReferenceCounts {
+    const std::type_info* Type = nullptr;
+    int UnusedCount = 0;
+};
+
+/// Keeps a ReferencePool for each type, so that firing an event allocates nothing.
+class ReferenceMod final : public ModBase {
+public:
+    /// The number of pools.
+    int Count() const { return static_cast<int>(_pools.size()); }
+    std::vector<ReferenceInfo> ReferenceInfos() const;
+
+    template <std::derived_from<IReference> T>
+    std::unique_ptr<T> Acquire() {
+        return PoolOf(typeid(T)).Acquire<T>();
+    }
+
+    /// It goes to the pool of its own type, whatever the pointer's. Null is ignored.
+    void Recycle(std::unique_ptr<IReference> obj);
+
+    template <std::derived_from<IReference> T>
+    void Add(int count) {
+        PoolOf(typeid(T)).Add<T>(count);
+    }
+    template <std::derived_from<IReference> T>
+    void Remove(int count) {
+        PoolOf(typeid(T)).Remove(count);
+    }
+    template <std::derived_from<IReference> T>
+    void RemoveAll() {
+        PoolOf(typeid(T)).RemoveAll();
+    }
+    /// Forgets every pool, with its counters.
+    void RemoveAll() { _pools.clear(); }
+
+private:
+    struct TypedPool {
+        const std::type_info* type;
+        ReferencePool pool;
+    };
+
+    void OnCreate() override { Mod::Reference.Claim(*this); }
+    void OnTick(float, float) override {}
+    void OnExit() override { RemoveAll(); }
+
+    ReferencePool& PoolOf(const std::type_info& type);
+
+    std::unordered_map<std::type_index, TypedPool> _pools;
+};
+
+}  // namespace Bastrel
