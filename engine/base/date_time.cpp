@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     m_Ticks = ((firstOfMonth - kZeroDate).count() + day - 1) * TimeSpan::kDay +
               hour * TimeSpan::kHour + minute * TimeSpan::kMinute + second * TimeSpan::kSecond +
               millisecond * TimeSpan::kMillisecond;
+}
+
+DateTime DateTime::UtcNow() {
+    return UnixEpoch() + TimeSpan::FromMilliseconds(Time::WallClockMs());
 }
 
 DateTime DateTime::FromTicks(int64_t ticks) {

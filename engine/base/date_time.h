@@ -53,6 +53,10 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              int millisecond = 0);
 
+    /// From the host's wall clock.
+    static DateTime Now() { return UtcNow().ToLocalTime(); }
+    static DateTime UtcNow();
+
     static DateTime FromTicks(int64_t ticks);
     /// The midnight that begins 1970.
     static DateTime UnixEpoch() { return {1970, 1, 1}; }

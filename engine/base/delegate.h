@@ -37,19 +37,26 @@ public:
         m_Call = std::move(function);
     }
 
-    /// A method of `target`, or a lambda that belongs to `target`.
-    template <class Target, class Function>
-    Delegate(Target* target, Function function) {
-        if constexpr (std::is_member_function_pointer_v<Function>) {
-            static_assert(sizeof function <= sizeof m_Id.function);
-            std::memcpy(m_Id.function.data(), &function, sizeof function);
-            m_Call = [target, function](Args... args) { (target->*function)(args...); };
-        } else {
-            m_Id.function[1] = DelegateId::NextSerial();
-            m_Call = std::move(function);
-        }
-        m_Id.target = WholeObject(target);
+    /// A lambda that belongs to `target`.
+    template <class Target, std::invocable<Args...> Function>
+    Delegate(Target* target,
+             Function function) requires(!std::is_member_function_pointer_v<Function>)
+        : m_Call(std::move(function)), m_Id{WholeObject(target), {0, DelegateId::NextSerial()}} {
         if constexpr (std::is_base_of_v<Object, Target>) m_Owner = target;
+    }
+
+    /// A method of `target`.
+    template <class Target, class Method>
+    Delegate(Target* target, Method method) requires std::is_member_function_pointer_v<Method>
+        : Delegate(target, method, [target, method](Args... args) { (target->*method)(args...); }) {
+    }
+
+    /// Equals `{target, method}`, but runs `adapter`: for a method that takes other arguments.
+    template <class Target, class Method, class Adapter>
+    Delegate(Target* target, Method method, Adapter adapter)
+        : Delegate(target, std::move(adapter)) {
+        static_assert(sizeof method == sizeof m_Id.function);
+        std::memcpy(m_Id.function.data(), &method, sizeof method);
     }
 
     explicit operator bool() const { return m_Call && !m_Owner.Expired(); }

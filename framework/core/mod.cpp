@@ -18,7 +18,8 @@ ModSlot<T>& NewSlot() {
 
 ENGINE_TYPE(ModBase, engine::Component);
 
-Mod::RunningStatus& Mod::_runningStatus = engine::GameStatic<RunningStatus>(RunningStatus::IsRunning);
+Mod::RunningStatus& Mod::_runningStatus =
+    engine::GameStatic<RunningStatus>(RunningStatus::IsRunning);
 engine::Signal<>& Mod::InitEx = engine::GameStatic<engine::Signal<>>();
 
 ModSlot<CoreMod>& Mod::Core = NewSlot<CoreMod>();
@@ -42,20 +43,29 @@ ModSlot<SoundMod>& Mod::Sound = NewSlot<SoundMod>();
 ModSlot<ProcedureMod>& Mod::Procedure = NewSlot<ProcedureMod>();
 
 void Mod::Init() {
-    const auto order = Order{&Reference, &Setting, &Event, &Network, &Download, &WebRequest, &ObjectPool, &Resource, &Config, &DataTable, &Localization, &Fsm, &Entity, &Scene, &UI, &Sound, &Procedure, &Debugger, &Core};
+    const auto order =
+        Order{&Reference, &Setting, &Event,     &Network,      &Download, &WebRequest, &ObjectPool,
+              &Resource,  &Config,  &DataTable, &Localization, &Fsm,      &Entity,     &Scene,
+              &UI,        &Sound,   &Procedure, &Debugger,     &Core};
     for (AnyModSlot* slot : order)
         if (*slot) slot->m_Module->OnInit();
     InitEx.Emit();
 }
 
 void Mod::Tick(float elapseSeconds, float realElapseSeconds) {
-    const auto order = Order{&Event, &Network, &Download, &WebRequest, &Resource, &Config, &DataTable, &Localization, &Fsm, &Entity, &Scene, &UI, &Sound, &ObjectPool, &Setting, &Reference, &Debugger, &Procedure};
+    const auto order =
+        Order{&Event,     &Network,      &Download, &WebRequest, &Resource, &Config,
+              &DataTable, &Localization, &Fsm,      &Entity,     &Scene,    &UI,
+              &Sound,     &ObjectPool,   &Setting,  &Reference,  &Debugger, &Procedure};
     for (AnyModSlot* slot : order)
         if (*slot) slot->m_Module->OnTick(elapseSeconds, realElapseSeconds);
 }
 
 void Mod::Exit() {
-    const auto order = Order{&Procedure, &Debugger, &Network, &Download, &WebRequest, &UI, &Entity, &Scene, &Sound, &Fsm, &Localization, &DataTable, &Config, &Resource, &Event, &ObjectPool, &Setting, &Reference, &Core};
+    const auto order =
+        Order{&Procedure, &Debugger,   &Network, &Download,     &WebRequest, &UI,     &Entity,
+              &Scene,     &Sound,      &Fsm,     &Localization, &DataTable,  &Config, &Resource,
+              &Event,     &ObjectPool, &Setting, &Reference,    &Core};
     for (AnyModSlot* slot : order) {
         if (*slot) slot->m_Module->OnExit();
         slot->m_Module = nullptr;

@@ -62,7 +62,8 @@ public:
             return engine::ToText(Value);
         } else if constexpr (requires { T::length(); }) {
             std::string text;
-            for (int i = 0; i < T::length(); ++i) text += (i ? ", " : "(") + engine::ToText(Value[i]);
+            for (int i = 0; i < T::length(); ++i)
+                text += (i ? ", " : "(") + engine::ToText(Value[i]);
             return text + ")";
         } else {
             return engine::FullTypeName(typeid(T));
@@ -72,8 +73,8 @@ public:
     T Value = Zero();
 
 private:
-    static constexpr bool kCanBeEmpty =
-        requires(T value) { value.empty(); } || requires(T value) { value.operator->(); };
+    static constexpr bool kCanBeEmpty = requires(T value) { value.empty(); }
+    || requires(T value) { value.operator->(); };
 
     static T Zero() {
         if constexpr (std::same_as<T, engine::Color>)

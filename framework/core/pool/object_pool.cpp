@@ -111,7 +111,8 @@ std::unique_ptr<SharedObject> IObjectPool::Remove(const SharedObject& entry) {
         std::ranges::find(_entries, &entry, [](const Held& other) { return other.entry.get(); });
     if (held == _entries.end()) return nullptr;
     const auto indexed = targetToObjects.find(held->target);
-    if (indexed != targetToObjects.end() && indexed->second == &entry) targetToObjects.erase(indexed);
+    if (indexed != targetToObjects.end() && indexed->second == &entry)
+        targetToObjects.erase(indexed);
     std::erase(*held->namesakes, &entry);
     auto removed = std::move(held->entry);
     _entries.erase(held);

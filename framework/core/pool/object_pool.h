@@ -108,7 +108,9 @@ public:
     T* Spawn(const auto& key) const { return static_cast<T*>(_pool->Spawn(key)); }
 
     void Recycle(const engine::Object* target) const { _pool->Recycle(target); }
-    void SetLock(const engine::Object* target, bool locked) const { _pool->SetLock(target, locked); }
+    void SetLock(const engine::Object* target, bool locked) const {
+        _pool->SetLock(target, locked);
+    }
     void Unload() const { _pool->Unload(); }
 
 private:

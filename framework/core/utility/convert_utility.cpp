@@ -16,11 +16,9 @@ void StreamExtension::WriteByteArray(engine::ByteWriter& stream, ByteView bytes,
 namespace ConvertUtility {
 namespace {
 
-float& screenDpi = engine::GameStatic<float>();
-
 bool HasDpi() {
-    if (screenDpi <= 0) Log::Warning("You must set screen DPI first.");
-    return screenDpi > 0;
+    if (ScreenDpi <= 0) Log::Warning("You must set screen DPI first.");
+    return ScreenDpi > 0;
 }
 
 Bytes FloatBytes(std::initializer_list<float> values) {
@@ -57,19 +55,18 @@ void Read(engine::ByteReader& reader, engine::Quat& rotation) {
 
 }  // namespace
 
-float ScreenDpi() { return screenDpi; }
-void SetScreenDpi(float dpi) { screenDpi = dpi; }
+float& ScreenDpi = engine::GameStatic<float>();
 
 float GetCentimetersFromPixels(float pixels) {
-    return HasDpi() ? pixels * InchesToCentimeters / ScreenDpi() : pixels;
+    return HasDpi() ? pixels * InchesToCentimeters / ScreenDpi : pixels;
 }
 
 float GetPixelsFromCentimeters(float centimeters) {
-    return HasDpi() ? centimeters * CentimetersToInches * ScreenDpi() : centimeters;
+    return HasDpi() ? centimeters * CentimetersToInches * ScreenDpi : centimeters;
 }
 
-float GetInchesFromPixels(float pixels) { return HasDpi() ? pixels / ScreenDpi() : pixels; }
-float GetPixelsFromInches(float inches) { return HasDpi() ? ScreenDpi() * inches : inches; }
+float GetInchesFromPixels(float pixels) { return HasDpi() ? pixels / ScreenDpi : pixels; }
+float GetPixelsFromInches(float inches) { return HasDpi() ? ScreenDpi * inches : inches; }
 
 Bytes GetBytes(std::string_view text) { return {text.begin(), text.end()}; }
 Bytes GetBytes(engine::Vec2 v) { return FloatBytes({v.x, v.y}); }

@@ -26,8 +26,7 @@ inline constexpr float CentimetersToInches = 0.39370078f;
 inline constexpr bool IsLittleEndian = std::endian::native == std::endian::little;
 
 /// Dots per inch. While it is not above 0, the conversions below warn and return their input.
-float ScreenDpi();
-void SetScreenDpi(float dpi);
+extern float& ScreenDpi;
 
 float GetCentimetersFromPixels(float pixels);
 float GetPixelsFromCentimeters(float centimeters);
@@ -35,8 +34,7 @@ float GetInchesFromPixels(float pixels);
 float GetPixelsFromInches(float inches);
 
 template <class T>
-    requires std::is_arithmetic_v<T>
-engine::Bytes GetBytes(T value) {
+requires std::is_arithmetic_v<T> engine::Bytes GetBytes(T value) {
     engine::ByteWriter writer;
     writer.Write(value);
     return writer.bytes;
@@ -52,8 +50,8 @@ engine::Bytes GetBytes(engine::Quat rotation);
 engine::Bytes GetBytes(std::span<const engine::Vec2> vectors);
 engine::Bytes GetBytes(std::span<const engine::Vec3> vectors);
 
-/// Reads a T from the start of the bytes, or at `startIndex`, which then moves past it. A value that
-/// would reach past the end throws engine::DataError and leaves the index where it was.
+/// Reads a T from the start of the bytes, or at `startIndex`, which then moves past it. A value
+/// that would reach past the end throws engine::DataError and leaves the index where it was.
 template <class T>
 struct Reader {
     T operator()(engine::ByteView bytes, int& startIndex) const;

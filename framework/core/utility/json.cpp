@@ -37,7 +37,8 @@ Value ToValue(const Document& document) {
     if (document.is_boolean()) return document.get<bool>();
     if (document.is_string()) return document.get<std::string>();
     if (document.is_number()) {
-        const bool isTooLarge = document.is_number_unsigned() && document.get<uint64_t>() > INT64_MAX;
+        const bool isTooLarge =
+            document.is_number_unsigned() && document.get<uint64_t>() > INT64_MAX;
         if (document.is_number_float() || isTooLarge) return document.get<double>();
         return document.get<int64_t>();
     }
@@ -48,7 +49,8 @@ Value ToValue(const Document& document) {
     }
     if (document.is_null()) return {};
     Value::Map map;
-    for (const auto& entry : document.items()) map.emplace_back(entry.key(), ToValue(entry.value()));
+    for (const auto& entry : document.items())
+        map.emplace_back(entry.key(), ToValue(entry.value()));
     return map;
 }
 

@@ -27,7 +27,8 @@ public:
     virtual std::string ToJson(const engine::Type& type, const void* obj) const;
     virtual void Overwrite(const engine::Type& type, void* obj, std::string_view json) const;
     /// A new object of `type`; null when none can be made.
-    virtual std::shared_ptr<void> ToObject(const engine::Type& type, std::string_view json) const = 0;
+    virtual std::shared_ptr<void> ToObject(const engine::Type& type,
+                                           std::string_view json) const = 0;
 };
 
 /// The serialiser of plain records, which the save data is written with.

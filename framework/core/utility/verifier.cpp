@@ -14,7 +14,8 @@ constexpr Crc32::Table BuildTable(uint32_t polynomial) {
     Crc32::Table table{};
     for (uint32_t i = 0; i < table.size(); ++i) {
         table[i] = i;
-        for (int bit = 0; bit < 8; ++bit) table[i] = table[i] >> 1 ^ (table[i] & 1 ? polynomial : 0);
+        for (int bit = 0; bit < 8; ++bit)
+            table[i] = table[i] >> 1 ^ (table[i] & 1 ? polynomial : 0);
     }
     return table;
 }

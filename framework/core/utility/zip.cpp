@@ -18,8 +18,6 @@ constexpr size_t kChunkSize = 4096;
 constexpr int kGzipOnly = 16 + MAX_WBITS;
 constexpr std::string_view kNoHandler = "Zip handler is invalid.";
 
-auto& installed = engine::GameStatic<const IZipHandler*>();
-
 Bytes Unchanged(ByteView bytes, std::string_view warning) {
     Log::Warning(warning);
     return {bytes.begin(), bytes.end()};
@@ -55,15 +53,14 @@ Bytes IcsZipHandler::Decompress(ByteView bytes) const {
     return output;
 }
 
-const IZipHandler* Zip::Handler() { return installed; }
-void Zip::SetHandler(const IZipHandler* handler) { installed = handler; }
+const IZipHandler*& Zip::Handler = engine::GameStatic<const IZipHandler*>();
 
 Bytes Zip::Compress(ByteView bytes) {
-    return Handler() ? Handler()->Compress(bytes) : Unchanged(bytes, kNoHandler);
+    return Handler ? Handler->Compress(bytes) : Unchanged(bytes, kNoHandler);
 }
 
 Bytes Zip::Decompress(ByteView bytes) {
-    return Handler() ? Handler()->Decompress(bytes) : Unchanged(bytes, kNoHandler);
+    return Handler ? Handler->Decompress(bytes) : Unchanged(bytes, kNoHandler);
 }
 
 }  // namespace Bastrel

@@ -23,13 +23,12 @@ public:
 
 /// Compression through the handler that CoreMod installs. Without one, it warns and returns the
 /// input.
-namespace Zip {
+class Zip {
+public:
+    static const IZipHandler*& Handler;
 
-const IZipHandler* Handler();
-void SetHandler(const IZipHandler* handler);
+    static engine::Bytes Compress(engine::ByteView bytes);
+    static engine::Bytes Decompress(engine::ByteView bytes);
+};
 
-engine::Bytes Compress(engine::ByteView bytes);
-engine::Bytes Decompress(engine::ByteView bytes);
-
-}  // namespace Zip
 }  // namespace Bastrel
