@@ -77,7 +77,8 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
-    /// Its node was moved to another parent.
+    /// Its node or an ancestor was moved to another parent. The flag is set when the move gave this
+    /// node a new local placement, to keep it where it was in the world.
     virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
 
 private:

@@ -144,8 +144,11 @@ void Node::MoveUnder(Node& owner, Keep placement) {
         transform.SetRotation(rotation);
         transform.SetLocalScale(scale);
     }
-    for (size_t i = 0; i < m_Components.size(); ++i)
-        Guarded([&] { m_Components[i]->OnParentChanged(placement == Keep::World); });
+    Walk([&](Node& node) {
+        const bool keptWorld = &node == this && placement == Keep::World;
+        for (size_t i = 0; i < node.m_Components.size(); ++i)
+            Guarded([&] { node.m_Components[i]->OnParentChanged(keptWorld); });
+    });
     Lifecycle::Refresh(*this);
 }
 
