@@ -1,0 +1,60 @@
+#include <iostream>
+#include <iterator>
+
+#include "engine/base/files.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+struct CommandLine {
+    std::string script;
+    app::Options options;
+    drive::Setup setup;
+
+    std::optional<int> Parse(std::vector<char*> words) {
+        std::string description = "Plays the game off screen from a script of these commands:\n";
+        for (const auto& [name, command] : drive::Command::All())
+            description.append("  ").append(command.usage).append("\n");
+        const auto exitCode = app::ParseOptions(
+            static_cast<int>(words.size()), words.data(), description, options,
+            {{"script", "The script's file, or - for standard input", &script},
+             {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed},
+             {"--fps", "Frames for each second of the virtual clock (default: 60)",
+              &setup.frameRate},
+             {"--out", "Where screenshots go (default: here)", &setup.outDir}});
+        setup.launch = options.launch;
+        setup.size = options.size.value_or(app::WindowSize{});
+        return exitCode;
+    }
+};
+
+std::string ReadScript(const std::string& path) {
+    if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    const auto bytes = engine::ReadFile(path);
+    if (!bytes) throw drive::Failure("Cannot read " + path);
+    return std::string(engine::AsText(*bytes));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<char*> given(argv, argv + argc);
+    CommandLine line;
+    if (const auto exitCode = line.Parse(given)) return *exitCode;
+    const drive::Script script(ReadScript(line.script), line.script);
+
+    // The script's own options hold unless the command line says otherwise.
+    std::vector<std::string> own = script.Options();
+    own.push_back(line.script);
+    std::vector<char*> words{argv[0]};
+    for (std::string& word : own) words.push_back(word.data());
+    if (const auto exitCode = line.Parse(words)) return *exitCode;
+    line.Parse(given);
+
+    drive::Driver driver(line.setup);
+    script.PlayToTheEnd(driver);
+    return 0;
+} catch (const std::exception& failure) {
+    engine::Console::Error(failure.what());
+    return 1;
+}
