@@ -18,6 +18,7 @@ constexpr const char* kKitEnding = ".kit.yaml";
 
 constexpr engine::Vec2 kIconSize{300, 200};  ///< In canvas units.
 constexpr float kIconSpan = 2.35f;           ///< Keeps the small cars smaller than the large ones.
+constexpr float kIconDensity = 1.12f;        ///< Between what the board and a dialog would like.
 constexpr float kSilhouetteDensity = 0.7f;
 constexpr engine::Color kSilhouetteColor = engine::Color::Hex(0x1a1f52);
 
@@ -115,7 +116,7 @@ void ImportCar(Source& source) {
 
     const engine::MeshData whole = Triangulate(car.Assembled());
     EmitAtlas(source, source.Id() + "/pictures",
-              {CarPicture(source.Id() + "/icon", whole, 1),
+              {CarPicture(source.Id() + "/icon", whole, kIconDensity),
                CarPicture(source.Id() + "/silhouette", Silhouette(whole), kSilhouetteDensity)});
 }
 
