@@ -71,15 +71,16 @@ void Batcher::AddQuad(const std::array<FrameVertex, 4>& corners) {
     AddTriangle(first, first + 2, first + 3);
 }
 
-void Batcher::EndPiece(const Paint& paint, Stage stage) {
+void Batcher::EndPiece(const Paint& paint, DrawStage stage) {
     if (m_IndicesTaken == m_Indices.size()) return;
     Piece& piece = NewPiece(paint, stage);
     TakeTriangles(piece);
-    if (stage == Stage::Blended) piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
+    if (stage == DrawStage::Blended)
+        piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
 }
 
 void Batcher::AddBox(const ScreenBox& box, const Paint& paint, const Rect& opaque) {
-    Piece& piece = NewPiece(paint, Stage::Blended);
+    Piece& piece = NewPiece(paint, DrawStage::Blended);
     piece.box = static_cast<int>(m_Boxes.size());
     piece.opaque = Intersection(piece.bounds, RoundedIn(opaque));
     piece.bounds = Intersection(piece.bounds, box.pixels);
@@ -90,7 +91,7 @@ bool Batcher::IsLarge(const Rect& pixels) const {
     return AreaOf(pixels) >= kLargeShareOfScreen * m_Frame.size.x * m_Frame.size.y;
 }
 
-Batcher::Piece& Batcher::NewPiece(const Paint& paint, Stage stage) {
+Batcher::Piece& Batcher::NewPiece(const Paint& paint, DrawStage stage) {
     return m_Pieces.emplace_back(Piece{.paint = paint,
                                        .stage = stage,
                                        .pass = static_cast<int>(m_Frame.passes.size()) - 1,
@@ -174,7 +175,7 @@ void Batcher::AssignBatches(FramePass& pass, std::span<Piece> pieces) {
     const Piece* lastSolid = nullptr;
     bool paintedOver = false;
     for (Piece& piece : pieces) {
-        const bool blended = piece.stage == Stage::Blended;
+        const bool blended = piece.stage == DrawStage::Blended;
         if (previous &&
             (previous->stage != piece.stage || (!blended && previous->order != piece.order))) {
             earliest = batchCount();

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Within one sorting order, the stages are drawn one after the other.
-enum class Stage : uint8_t { Ground, Decal, Opaque, Edge, Blended };
+enum class DrawStage : uint8_t { Ground, Decal, Opaque, Edge, Blended };
 
 /// An upright rectangle on the screen with the corners BL, TL, TR and BR, each at w = 1.
 struct ScreenBox {
@@ -52,7 +52,7 @@ public:
     void AddQuad(const std::array<FrameVertex, 4>& corners);
 
     /// Makes a piece of the triangles added since the last one, if there are any.
-    void EndPiece(const Paint& paint, Stage stage);
+    void EndPiece(const Paint& paint, DrawStage stage);
 
     /// Adds a piece that is large enough to be worth cutting where it is covered. `opaque` is the
     /// part of it through which nothing shows.
@@ -66,7 +66,7 @@ public:
 private:
     struct Piece {
         Paint paint;
-        Stage stage;
+        DrawStage stage;
         int pass;
         int order;
         int serial;
@@ -78,7 +78,7 @@ private:
         uint32_t batch = 0;
     };
 
-    Piece& NewPiece(const Paint& paint, Stage stage);
+    Piece& NewPiece(const Paint& paint, DrawStage stage);
     void TakeTriangles(Piece& piece);
     Rect MeasureBounds(const Piece& piece) const;
 

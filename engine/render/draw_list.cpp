@@ -101,13 +101,13 @@ void DrawList::AddQuads(const Texture* texture, std::span<const FlatVertex> vert
 
         const Rect diagonal{ToPixels(quad[0].clip, view.size), ToPixels(quad[2].clip, view.size)};
         if (const auto box = m_Batcher.IsLarge(diagonal) ? AsBox(quad, view.size) : std::nullopt) {
-            m_Batcher.EndPiece(paint, Stage::Blended);
+            m_Batcher.EndPiece(paint, DrawStage::Blended);
             AddLargeBox(*box, paint);
         } else {
             m_Batcher.AddQuad(quad);
         }
     }
-    m_Batcher.EndPiece(paint, Stage::Blended);
+    m_Batcher.EndPiece(paint, DrawStage::Blended);
 }
 
 void DrawList::AddLargeBox(const ScreenBox& box, const Paint& paint) {
@@ -147,7 +147,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const FlatVertex> 
         m_Batcher.Vertices().push_back(Project(vertex, view.worldToClip, Tint(kWhite)));
     for (size_t i = 0; i + 3 <= indices.size(); i += 3)
         m_Batcher.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
-    m_Batcher.EndPiece({.texture = texture, .scissor = clip}, Stage::Blended);
+    m_Batcher.EndPiece({.texture = texture, .scissor = clip}, DrawStage::Blended);
 }
 
 void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertices,
@@ -169,7 +169,7 @@ void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertice
     m_Batcher.EndPiece({.texture = ink.texture,
                         .depth = decal ? DepthUse::Behind : DepthUse::Test,
                         .fogged = !glyphs && view.fog != Vec4{}},
-                       decal ? Stage::Decal : Stage::Blended);
+                       decal ? DrawStage::Decal : DrawStage::Blended);
 }
 
 void DrawList::SinkIntoGround(Vec4& clip) const {
@@ -181,10 +181,10 @@ bool DrawList::IsDecal(const MaterialData& material) const {
     return material.surface == Surface::Decal && !view.grounds.empty();
 }
 
-Stage DrawList::StageOf(const MaterialData& material) const {
-    if (material.surface == Surface::Ground) return Stage::Ground;
-    if (material.IsOpaque()) return Stage::Opaque;
-    return IsDecal(material) ? Stage::Decal : Stage::Blended;
+DrawStage DrawList::StageOf(const MaterialData& material) const {
+    if (material.surface == Surface::Ground) return DrawStage::Ground;
+    if (material.IsOpaque()) return DrawStage::Opaque;
+    return IsDecal(material) ? DrawStage::Decal : DrawStage::Blended;
 }
 
 Paint DrawList::PaintOf(const MaterialData& material) const {
@@ -225,7 +225,7 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
         Paint paint = PaintOf(material);
         paint.depth = DepthUse::Test;
         paint.blended = true;
-        m_Batcher.EndPiece(paint, Stage::Edge);
+        m_Batcher.EndPiece(paint, DrawStage::Edge);
     }
 }
 

@@ -75,7 +75,7 @@ private:
     void SinkIntoGround(Vec4& clip) const;
 
     bool IsDecal(const MaterialData& material) const;
-    Stage StageOf(const MaterialData& material) const;
+    DrawStage StageOf(const MaterialData& material) const;
     Paint PaintOf(const MaterialData& material) const;
     void ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld);
     void SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld);

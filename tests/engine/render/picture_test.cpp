@@ -1,0 +1,299 @@
+// What cameras really put on the screen.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/assets/resources.h"
+#include "engine/base/random.h"
+#include "engine/host/offscreen_display.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderers/ground_shadow.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/ribbon.h"
+#include "engine/render/sprite.h"
+#include "tests/support/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 180, kHeight = 320;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// From -0.5 to 0.5.
+std::shared_ptr<Mesh> Cube() {
+    MeshData cube;
+    for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+        const Vec3 u(normal.y, normal.z, normal.x), v = glm::cross(normal, u);
+        const auto first = static_cast<uint32_t>(cube.vertices.size());
+        for (const Vec3 corner : {-u - v, u - v, u + v, v - u})
+            cube.vertices.push_back({(normal + corner) * 0.5f, normal});
+        for (const uint32_t i : {0, 1, 2, 0, 2, 3}) cube.indices.push_back(first + i);
+    }
+    return std::make_shared<Mesh>(cube);
+}
+
+/// Stands in for a canvas.
+struct Painter final : Renderer {
+    void Draw(DrawList& list) override { paint(list); }
+    bool ShowsIn(const Camera* camera) const override { return overlay == !camera; }
+
+    std::function<void(DrawList&)> paint;
+    bool overlay = false;
+};
+
+int Difference(Pixel a, Pixel b) {
+    const Vec4 d = glm::abs(ToVector(a) - ToVector(b));
+    return static_cast<int>(std::max({d.r, d.g, d.b}));
+}
+
+int Difference(const ImageData& a, const ImageData& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        most = std::max(most, Difference(a.pixels[i], b.pixels[i]));
+    return most;
+}
+
+class Picture : public testing::Test {
+protected:
+    Picture() {
+        camera.backgroundColor = kBlack;
+        camera.GetTransform().SetPosition({0, 0, -10});
+    }
+
+    void LookDownAtOrigin() {
+        camera.GetTransform().SetPosition({8, 12, -8});
+        camera.GetTransform().LookAt({});
+    }
+
+    MeshRenderer& AddBox(Vec3 center, Vec3 size, Color color, Node* parent = nullptr) {
+        auto& box = Node::Create("Box", parent).Add<MeshRenderer>();
+        box.mesh = Cube();
+        box.OwnMaterial().color = color;
+        box.OwnMaterial().lit = false;
+        box.GetTransform().SetPosition(center);
+        box.GetTransform().SetLocalScale(size);
+        return box;
+    }
+
+    /// Covers the whole view.
+    Painter& AddSheet(int order, Color color) {
+        auto& sheet = Node::Create("Sheet").Add<Painter>();
+        sheet.sortingOrder = order;
+        sheet.paint = [color](DrawList& list) {
+            const Sprite plain(Texture::MakeTarget(1, 1));
+            list.AddQuads(nullptr, SpriteQuad(plain, {}, kRight * 50.f, kUp * 50.f), Mat4(1),
+                          color);
+        };
+        return sheet;
+    }
+
+    testing::AssertionResult Shows(Vec3 point, Color color) {
+        const Vec3 at = camera.WorldToScreen(point);
+        const Pixel seen = display.Capture().At(at.x, kHeight - at.y);
+        if (Difference(seen, std::bit_cast<Pixel>(color.Packed())) <= 4)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << +seen.r << ", " << +seen.g << ", " << +seen.b;
+    }
+
+    Stage stage;
+    OffscreenDisplay display{kWidth, kHeight};
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Picture, ThingsShowWhereTheCameraSaysTheyAre) {
+    LookDownAtOrigin();
+    const Vec3 place(1.5f, 2, -0.5f);
+    AddBox(place, Vec3(0.3f), kRed);
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_TRUE(Shows(place, kRed));
+        EXPECT_TRUE(Shows(place + kRight, kBlack));
+        const Vec3 onScreen = camera.WorldToScreen(place);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), place), 1e-3f);
+        const Ray ray = camera.ScreenRay(onScreen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-2f);
+    }
+}
+
+TEST_F(Picture, LaterCamerasDrawTheirLayersOverEarlierOnes) {
+    AddBox({0, 0, -5}, {4, 1, 1}, kRed);
+    AddBox({0, 0, 50}, Vec3(6), kGreen).GetNode().layer = Layers::kUI;
+    auto& second = camera.GetNode().Add<Camera>();
+    camera.layers = LayerMask::Only(Layers::kDefault);
+    second.layers = LayerMask::Only(Layers::kUI);
+    second.clearMode = ClearMode::Depth;
+    second.depth = 5;
+    EXPECT_TRUE(Shows({}, kGreen));
+    EXPECT_TRUE(Shows({2, 0, 0}, kRed));
+    second.depth = -5;
+    EXPECT_TRUE(Shows({}, kRed));
+}
+
+TEST_F(Picture, AModelStandsBetweenCanvasesWhateverItsDepth) {
+    AddBox({0, 0, -4}, Vec3(2), kBlue);
+    Painter& form = AddSheet(100, kGreen);
+    Node& showcase = Node::Create("Showcase", &form.GetNode());
+    showcase.Add<Showcase>();
+    AddBox({0, 0, 5}, Vec3(2), kRed, &showcase);
+    AddSheet(200, kBlack.WithAlpha(0.5f));
+    EXPECT_TRUE(Shows({}, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows({2, 0, 0}, {0, 0.5f, 0}));
+    form.sortingOrder = 300;
+    EXPECT_TRUE(Shows({}, kRed));
+}
+
+TEST_F(Picture, LightFallsOnTheSideThatFacesItEvenOfAMirroredMesh) {
+    LookDownAtOrigin();
+    AddBox({}, {-4, 4, 4}, kWhite).OwnMaterial().lit = true;
+    auto& sun = Node::Create("Sun").Add<Light>();
+    sun.ambient = kBlack;
+    sun.color = kRed;
+    sun.GetTransform().LookAt(-kRight);
+    EXPECT_TRUE(Shows({2, 0, 0}, {0.48f, 0, 0}));
+    EXPECT_TRUE(Shows({0, 0, -2}, kBlack));
+    sun.intensity /= 4;
+    EXPECT_TRUE(Shows({2, 0, 0}, {0.24f, 0, 0}));
+}
+
+TEST_F(Picture, FogThickensAlongOneLongFaceAndEndsInTheSky) {
+    camera.backgroundColor = Fog::color = {0, 0, 0.5f};
+    camera.skyTop = Vec3(1.8f);
+    camera.skyBottom = Vec3(0.2f);
+    const ImageData sky = display.Capture();
+    AddBox({0, -3, 0}, {4, 2, 400}, kRed);
+    Fog::enabled = true;
+    Fog::start = 10;
+    Fog::end = 30;
+    EXPECT_TRUE(Shows({0, -2, -2}, kRed));
+    EXPECT_TRUE(Shows({0, -2, 10}, {0.5f, 0, 0.215f}));
+    Fog::start = Fog::end = 0;
+    EXPECT_LE(Difference(display.Capture(), sky), 2);
+}
+
+TEST_F(Picture, ShadowsAndMarksEndAtTheEdgeOfTheGround) {
+    LookDownAtOrigin();
+    camera.backgroundColor = kBlue;
+    AddBox({3, -0.5f, 0}, {6, 1, 20}, kWhite).OwnMaterial().surface = Surface::Ground;
+    AddBox({1, 0.25f, 0}, Vec3(0.5f), kRed);
+    auto& shadow = Node::Create("Shadow").Add<GroundShadow>();
+    shadow.size = {6, 3};
+    shadow.color = kBlack;
+    EXPECT_TRUE(Shows({2, 0, 0}, kBlack));
+    EXPECT_TRUE(Shows({1, 0.5f, 0}, kRed));
+    EXPECT_TRUE(Shows({-2, 0, 0}, kBlue));
+    shadow.GetTransform().SetPosition({1, 5, 0});
+    EXPECT_TRUE(Shows({2, 0, 0}, {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(Picture, EdgesAreSmoothedButAbuttingTilesShowNoSeam) {
+    LookDownAtOrigin();
+    for (const float z : {-100.0f, 100.0f}) AddBox({0, -0.5f, z}, {3, 1, 200}, kWhite);
+    const auto greys = [&] {
+        return std::ranges::count_if(display.Capture().pixels,
+                                     [](Pixel p) { return p.r > 30 && p.r < 225; });
+    };
+    for (const int level : {0, 1, 2}) {
+        Quality::level = level;
+        EXPECT_EQ(greys() > kWidth, level > 0) << Quality::Current().name;
+    }
+
+    Quality::level = 1;
+    for (const auto& node : Scene::Loaded().front()->Roots()) {
+        if (auto* tile = node->Get<MeshRenderer>()) tile->OwnMaterial().lit = true;
+    }
+    const ImageData picture = display.Capture();
+    const auto at = [&](Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return picture.At(pixel.x, kHeight - pixel.y);
+    };
+    for (float z = -0.2f; z < 0.2f; z += 0.02f)
+        EXPECT_LE(Difference(at({0, 0, z}), at({0, 0, 2})), 1);
+}
+
+TEST_F(Picture, ATrailFollowsItsNodeAndFadesAway) {
+    auto& trail = Node::Create("Trail").Add<TrailRenderer>();
+    trail.width = 1;
+    trail.lifetime = 1;
+    for (int frame = 0; frame <= 30; ++frame) {
+        trail.GetTransform().SetPosition({0, frame * 0.2f - 3, 0});
+        stage.Frames();
+    }
+    EXPECT_TRUE(Shows({}, {0.75f, 0.75f, 0.75f}));
+    EXPECT_TRUE(Shows({1, 0, 0}, kBlack));
+    stage.Wait(1);
+    EXPECT_TRUE(Shows({0, 2.5f, 0}, kBlack));
+}
+
+TEST_F(Picture, AScreenMaterialSeesDepthAndATargetTextureCanBeShown) {
+    AddBox({0, 2, 0.5f}, {3, 3, 1}, kRed);
+    camera.screenMaterial = Resources::Load<Material>("Res/Materials/CameraFog")->Copy();
+    camera.screenMaterial->colors["_Color"] = kGreen;
+    camera.screenMaterial->numbers["_ChangeDis"] = 20;
+    EXPECT_TRUE(Shows({0, 2, 0}, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(Shows({0, -2, 0}, kGreen));
+
+    const ImageData direct = display.Capture();
+    camera.targetTexture = Texture::MakeTarget(kWidth, kHeight);
+    EXPECT_GT(Difference(display.Capture(), direct), 100);
+    auto& screen = Node::Create("Screen").Add<Painter>();
+    screen.overlay = true;
+    screen.paint = [&](DrawList& list) {
+        const Sprite whole(camera.targetTexture);
+        const Vec3 size(whole.size, 0);
+        list.AddQuads(whole.texture.get(), SpriteQuad(whole, size / 2.f, kRight * size, kUp * size),
+                      Mat4(1));
+    };
+    EXPECT_LE(Difference(display.Capture(), direct), 1);
+}
+
+TEST_F(Picture, ReorderingAndCuttingLeaveThePictureAsPainted) {
+    std::vector<std::shared_ptr<Sprite>> sprites{nullptr};
+    for (const char* name :
+         {"ui/card", "ui/background", "ui/panel_outline", "ui/coin", "ui/circle"})
+        sprites.push_back(Resources::Load<Sprite>(name));
+
+    bool oneByOne = false;
+    auto& painter = Node::Create("Painter").Add<Painter>();
+    painter.overlay = true;
+    painter.paint = [&](DrawList& list) {
+        Random random(7);
+        for (int i = 0; i < 200; ++i) {
+            const Sprite plain(Texture::MakeTarget(1, 1));
+            const Sprite* sprite = sprites[random.Next(sprites.size())].get();
+            const int most = i % 20 == 0 ? 100 : 14;
+            const Vec3 center{random.Next(kWidth), random.Next(kHeight), 0};
+            const Vec3 size = Vec3{random.Next(2, most), random.Next(2, most), 0} * 2.0f;
+            const Color color{random.NextFloat(), 1, random.NextFloat(), i % 3 ? 1 : 0.6f};
+            const auto quad =
+                SpriteQuad(sprite ? *sprite : plain, center, kRight * size, kUp * size, color);
+            const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+            const uint16_t corners[] = {0, 1, 2, 0, 2, 3};
+            if (oneByOne)
+                list.AddTriangles(texture, quad, corners, {{0, 0}, {1000, 1000 + i}});
+            else
+                list.AddQuads(texture, quad, Mat4(1));
+        }
+    };
+    const ImageData batched = display.Capture();
+    EXPECT_LT(display.Draw().batches.size(), 30u);
+    oneByOne = true;
+    EXPECT_GT(display.Draw().batches.size(), 190u);
+    EXPECT_LE(Difference(display.Capture(), batched), 4);
+}
+
+TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
+    for (int i = 0; i < 50; ++i) AddBox({0, 0, i}, Vec3(0.5f), {i / 50.0f, 1, 1});
+    const size_t vertices = display.Draw().vertices.size();
+    EXPECT_EQ(display.Draw().batches.size(), 2u);
+    AddBox({40, 0, 0}, Vec3(1), kRed);
+    EXPECT_EQ(display.Draw().vertices.size(), vertices);
+    AddSheet(1, kGreen);
+    EXPECT_EQ(display.Draw().indices.size(), 6u);
+}
+
+}  // namespace
+}  // namespace engine
