@@ -191,7 +191,7 @@ TEST_F(Picture, ShadowsAndMarksEndAtTheEdgeOfTheGround) {
 
 TEST_F(Picture, EdgesAreSmoothedButAbuttingTilesShowNoSeam) {
     LookDownAtOrigin();
-    for (const float z : {-100.0f, 100.0f}) AddBox({0, -0.5f, z}, {3, 1, 200}, kWhite);
+    MeshRenderer* tiles[] = {&AddBox({0, -0.5f, -100}, {3, 1, 200}, kWhite), &AddBox({0, -0.5f, 100}, {3, 1, 200}, kWhite)};
     const auto greys = [&] {
         return std::ranges::count_if(display.Capture().pixels,
                                      [](Pixel p) { return p.r > 30 && p.r < 225; });
@@ -202,9 +202,7 @@ TEST_F(Picture, EdgesAreSmoothedButAbuttingTilesShowNoSeam) {
     }
 
     Quality::level = 1;
-    for (const auto& node : Scene::Loaded().front()->Roots()) {
-        if (auto* tile = node->Get<MeshRenderer>()) tile->OwnMaterial().lit = true;
-    }
+    for (MeshRenderer* tile : tiles) tile->OwnMaterial().lit = true;
     const ImageData picture = display.Capture();
     const auto at = [&](Vec3 point) {
         const Vec3 pixel = camera.WorldToScreen(point);
