@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ENGINE_TYPE(ProjectSettings, Asset, product, company, identifier, icon, startScene, layers);
+ENGINE_TYPE(ProjectSettings, Asset, product, company, identifier, icon, startScene, standaloneScenes, layers);
 
 void ProjectSettings::NameLayers() const {
     int layer = 8;

@@ -18,6 +18,10 @@ public:
     std::string identifier;
     std::string icon;  ///< The built-in sprite that stands for the game on the desktop.
     std::string startScene;
+
+    /// Development scenes that need nothing of the game, and so start in its place.
+    std::vector<std::string> standaloneScenes;
+
     std::vector<std::string> layers;  ///< The game's own, numbered from 8.
 };
 

@@ -1,5 +1,6 @@
 #include "engine/host/host.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <utility>
@@ -56,7 +57,10 @@ Host& Host::Current() {
     return *current;
 }
 
-void Host::LoadStartScene() { SceneLoader::Load(m_Settings->startScene); }
+void Host::LoadStartScene() {
+    const bool standalone = std::ranges::count(m_Settings->standaloneScenes, m_Options.scene) > 0;
+    SceneLoader::Load(standalone ? m_Options.scene : m_Settings->startScene);
+}
 
 void Host::Run() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
