@@ -5,7 +5,8 @@
 
 namespace engine {
 
-ENGINE_TYPE(ProjectSettings, Asset, product, company, identifier, icon, startScene, standaloneScenes, layers);
+ENGINE_TYPE(ProjectSettings, Asset, product, company, identifier, icon, startScene,
+            standaloneScenes, layers);
 
 void ProjectSettings::NameLayers() const {
     int layer = 8;

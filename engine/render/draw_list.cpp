@@ -260,6 +260,7 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
                            const Mat4& toWorld) {
     const MeshData& data = mesh.Data();
     const Vec3 up = kUp * glm::mat3(toWorld);
+    const float margin = 0.01f * glm::length(up);
     const auto rise = [&](uint32_t side) {
         return glm::dot(data.vertices[data.indices[side]].normal, up);
     };
@@ -272,7 +273,8 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
         if (crease ? !edge.sharp : !shown && !otherShown) continue;
 
         // The upper face spills over the lower, which keeps the seams of abutting tiles unseen.
-        if (crease ? rise(edge.otherSide) > rise(edge.side) : otherShown)
+        // Between equals it is the smaller, so that a thin stripe does not waste away.
+        if (crease ? rise(edge.otherSide) > rise(edge.side) + margin : otherShown)
             std::swap(edge.side, edge.otherSide);
         const auto [a, b, c] = CornersFrom(data.indices, edge.side);
         if (mesh.PartOfVertex(a) != part) continue;

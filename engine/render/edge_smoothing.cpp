@@ -21,11 +21,11 @@ constexpr float kNearestShare = 1.0f / 32;
 
 Vec3 Flat(const Vec4& clip) { return {clip.x, clip.y, clip.w}; }
 
-Vec3 FaceNormal(const MeshData& mesh, const std::array<uint32_t, 3>& corners) {
+/// The triangle's normal, as long as twice its area.
+Vec3 AreaVector(const MeshData& mesh, const std::array<uint32_t, 3>& corners) {
     const Vec3 a = mesh.vertices[corners[0]].position;
-    const Vec3 normal =
-        glm::cross(mesh.vertices[corners[1]].position - a, mesh.vertices[corners[2]].position - a);
-    return normal / std::max(glm::length(normal), 1e-20f);
+    return glm::cross(mesh.vertices[corners[1]].position - a,
+                      mesh.vertices[corners[2]].position - a);
 }
 
 }  // namespace
@@ -66,8 +66,11 @@ std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> p
         const MeshVertex& b = mesh.vertices[theirs[weld(theirs[0]) == weld(mine[0]) ? 0 : 1]];
         const bool sharp = a.color != b.color || glm::distance(a.normal, b.normal) > 0.05f ||
                            partOfVertex[mine[0]] != partOfVertex[theirs[0]];
-        if (sharp || glm::dot(FaceNormal(mesh, mine), FaceNormal(mesh, theirs)) < kFlatCosine)
-            edges.push_back({sides[i - 1].index, sides[i].index, sharp});
+        const Vec3 myArea = AreaVector(mesh, mine), theirArea = AreaVector(mesh, theirs);
+        const float mySize = glm::length(myArea), theirSize = glm::length(theirArea);
+        if (!sharp && glm::dot(myArea, theirArea) >= kFlatCosine * mySize * theirSize) continue;
+        MeshEdge& edge = edges.emplace_back(sides[i - 1].index, sides[i].index, sharp);
+        if (theirSize < mySize) std::swap(edge.side, edge.otherSide);
     }
     return edges;
 }

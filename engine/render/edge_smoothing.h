@@ -21,7 +21,7 @@ class Batcher;
 struct MeshEdge {
     static constexpr uint32_t kOpen = ~0u;
 
-    uint32_t side = 0;
+    uint32_t side = 0;           ///< Of the smaller triangle.
     uint32_t otherSide = kOpen;  ///< Of the triangle across the edge.
     bool sharp = true;  ///< The two differ in colour or light; else only its outline shows.
 };

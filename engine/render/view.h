@@ -36,6 +36,11 @@ struct View {
 
     float DepthOf(Vec3 point) const { return glm::dot(point - position, forward); }
 
+    /// The direction in which the camera sees that point.
+    Vec3 SightOf(Vec3 point) const {
+        return projection[2][3] == 0 ? forward : Normalized(point - position);
+    }
+
     /// False when the box is wholly out of sight.
     bool Sees(const Bounds& bounds, const Mat4& toWorld) const;
 };

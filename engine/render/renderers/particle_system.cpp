@@ -145,6 +145,7 @@ std::array<FlatVertex, 4> ParticleSystem::QuadOf(const Particle& particle, const
         turn = std::atan2(-glm::dot(motion, view.right), glm::dot(motion, view.up));
     }
     const float width = particle.size * scale * Lerp(1.0f, endSize, life * (2 - life));
+    center -= view.SightOf(center) * (width / 2);  // Or the ground would cut a puff in two.
     const float flip = tumble > 0 ? wave(tumble) : 1;
     const Vec3 right = view.right * std::cos(turn) + view.up * std::sin(turn);
     const Vec3 up = view.up * std::cos(turn) - view.right * std::sin(turn);

@@ -191,7 +191,8 @@ TEST_F(Picture, ShadowsAndMarksEndAtTheEdgeOfTheGround) {
 
 TEST_F(Picture, EdgesAreSmoothedButAbuttingTilesShowNoSeam) {
     LookDownAtOrigin();
-    MeshRenderer* tiles[] = {&AddBox({0, -0.5f, -100}, {3, 1, 200}, kWhite), &AddBox({0, -0.5f, 100}, {3, 1, 200}, kWhite)};
+    MeshRenderer* tiles[] = {&AddBox({0, -0.5f, -100}, {3, 1, 200}, kWhite),
+                             &AddBox({0, -0.5f, 100}, {3, 1, 200}, kWhite)};
     const auto greys = [&] {
         return std::ranges::count_if(display.Capture().pixels,
                                      [](Pixel p) { return p.r > 30 && p.r < 225; });
