@@ -115,7 +115,8 @@ struct Solid::Parts {
 
 Solid::Solid(Vec3 size, const Inertia& inertia) : m_Parts(std::make_unique<Parts>()) {
     auto box = std::make_unique<btBoxShape>(ToBullet(size / 2.0f));
-    // Known faces give a whole patch of contact with a mesh at once, which only tilting needs.
+    // Known faces give a whole patch of contact with a convex mesh, which only tilting needs. Leave
+    // the library's separating-axis option off: on one ramp in a thousand it flings the box away.
     if (inertia.mass > 0 && inertia.tilts) box->initializePolyhedralFeatures();
     m_Parts->shape = std::move(box);
     m_Parts->MakeBody(inertia);
@@ -212,7 +213,6 @@ Solver::Solver() : m_Parts(std::make_unique<Parts>()) {
     btDiscreteDynamicsWorld& world = m_Parts->world;
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
-    world.getDispatchInfo().m_enableSatConvex = true;
 
     // The game drives bodies into slopes by their transforms. They are lifted out within the step,
     // and gain no speed by it.
