@@ -66,6 +66,11 @@ Vec4 AnimationClip::Track::At(float time) const {
     return last.value + (next->value - last.value) * share;
 }
 
+Object* AnimationClip::Track::FindHolder(Node& root) const {
+    Node* node = path.empty() ? &root : root.Find(path);
+    return node ? property.FindHolder(*node) : nullptr;
+}
+
 void AnimationClip::Read(const Value& description, ReadContext& context) {
     for (const auto& [key, value] : EntriesOf(description, "a clip", context)) {
         if (key == "loop")

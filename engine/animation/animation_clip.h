@@ -38,6 +38,9 @@ public:
         std::vector<Key> keys;  ///< At least one, in order of time.
 
         Vec4 At(float time) const;
+
+        /// The node or component that it animates when played on `root`; null when that is missing.
+        Object* FindHolder(Node& root) const;
     };
 
     /// Fills it from its description; what is wrong with that is told to `context`.

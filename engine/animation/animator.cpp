@@ -18,13 +18,12 @@ void Animator::OnEnable() {
 void Animator::OnUpdate() {
     m_Playback.Advance(Time::Delta());
     if (m_Current && !m_Playback.IsPlaying() && !states[*m_Current].next.empty())
-        Play(states[*m_Current].next);
+        Play(states[*std::exchange(m_Current, std::nullopt)].next);
 }
 
 void Animator::Enter(std::string State::*label, std::string_view wanted) {
     const auto state = std::ranges::find(states, wanted, label);
     if (state == states.end()) {
-        m_Current.reset();
         return Console::Warning(
             fmt::format("The animator of '{}' knows no '{}'.", GetNode().Path(), wanted));
     }

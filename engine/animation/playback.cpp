@@ -35,8 +35,7 @@ void Playback::Advance(float seconds) {
 
 void Playback::Bind(Node& root) {
     for (const AnimationClip::Track& track : m_Clip->tracks) {
-        Node* node = track.path.empty() ? &root : root.Find(track.path);
-        if (Object* holder = node ? track.property.FindHolder(*node) : nullptr) {
+        if (Object* holder = track.FindHolder(root)) {
             m_Bindings.push_back({&track, holder, track.property.Get(*holder)});
         } else {
             Console::Error(fmt::format("The clip '{}' finds nothing to animate at '{}/{}'.",

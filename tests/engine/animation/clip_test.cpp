@@ -110,5 +110,18 @@ TEST(ClipSources, AreRefusedWithFileAndLine) {
     }
 }
 
+TEST(ClipSources, AreRefusedWhereATemplatePlaysThemOnWhatItLacks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ClipPlayer: {clip: rise}", "'Lamp'"},
+        {"{Animator: {states: [{name: A, clip: rise}]}, children: [{name: Lamp}]}", "'Lamp'"},
+        {"Animator: {states: [{name: A, next: B}]}", "no state 'B'"}};
+    for (const auto& [tree, complaint] : cases) {
+        const BuiltContent content({{"rise.clip.yaml", kRise}, {"bad.template.yaml", tree}});
+        EXPECT_THAT(
+            content.result.errors,
+            testing::ElementsAre(testing::ContainsRegex("bad.template.yaml.*" + complaint)));
+    }
+}
+
 }  // namespace
 }  // namespace engine
