@@ -24,7 +24,7 @@ struct Track {
 /// A sound effect or a piece of music.
 struct Score {
     std::vector<Track> tracks;
-    float loudness = -18;  ///< What Loudness() is to measure.
+    float loudness = -16;  ///< What Loudness() is to measure.
     float roomSeconds = 1;
 
     /// Above 0, the length of a loop: whatever rings past its end is heard at its start.

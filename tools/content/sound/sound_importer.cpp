@@ -20,7 +20,7 @@ constexpr float kHighestPeak = -2;
 struct SoundSheet {
     static void Describe(engine::TypeBuilder<SoundSheet>& type);
 
-    float loudness = -20;
+    float loudness = -16;
     float room = 1;  ///< Seconds of reverberation.
     bool loop = false;
 

@@ -38,10 +38,12 @@ float Loudness(const Waveform& sound) {
     std::vector<float> window(FrameAt(0.2));
     double energy = 0;
     double most = 0;
-    for (size_t i = 0; i < sound.size(); ++i) {
-        const Vec2 audible = bass.Process(sound[i]);
+    auto next = window.begin();
+    for (const Vec2 frame : sound) {
+        const Vec2 audible = bass.Process(frame);
         const Vec2 heard = audible * trebleGain + treble.Process(audible) * (1 - trebleGain);
-        float& oldest = window[i % window.size()];
+        float& oldest = *next;
+        if (++next == window.end()) next = window.begin();
         energy -= oldest;
         oldest = glm::dot(heard, heard);
         energy += oldest;
