@@ -21,6 +21,7 @@ public:
     /// Ends a fling, or a glide of the wheel.
     void StopMovement() { m_Velocity = 0; }
 
+    void OnGrab(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

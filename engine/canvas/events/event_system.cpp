@@ -93,6 +93,7 @@ void InputModule::Press(Node* hit) {
     m_Dragged = NearestWith<DragHandler>(hit);
     Select(NearestWith<SelectHandler>(hit));
     Tell(m_Pressed, &PressHandler::OnPointerDown, m_Event);
+    Tell(m_Dragged, &DragHandler::OnGrab, m_Event);
 }
 
 void InputModule::Drag() {

@@ -30,6 +30,8 @@ protected:
 
 class DragHandler {
 public:
+    /// The pointer went down, and a drag may follow.
+    virtual void OnGrab(const PointerEvent&) {}
     /// The pointer has moved a little way from where it was pressed.
     virtual void OnBeginDrag(const PointerEvent&) {}
     /// In every frame in which it moves from then on.
