@@ -9,6 +9,8 @@ namespace {
 constexpr float kAscent = 0.86f;
 constexpr float kBoldGrowth = 0.018f;
 constexpr float kSmallestSize = 6;
+/// Room around a glyph for its smoothed edge, in the units of the box.
+constexpr float kFringe = 1.2f;
 /// Lets a box that was sized by Measure hold its text in spite of rounding.
 constexpr float kSlack = 1.001f;
 
@@ -20,6 +22,15 @@ bool HasArea(Vec2 size) { return size.x > 0 && size.y > 0; }
 
 float LineStart(const TextStyle& style, const Rect& box, float width) {
     return box.min.x + (box.Size().x - width) * style.align.x;
+}
+
+/// A glyph's bounds and uv, with only `margin` ems of its distance field around it. Smaller quads
+/// are cheaper to fill, and overlap fewer neighbours, which keeps batches together.
+std::pair<Rect, Rect> Trimmed(const AtlasGlyph& glyph, float margin) {
+    const float cut = std::max(Font::kReach - margin, 0.0f);
+    const Vec2 uvCut = glyph.uv.Size() / glyph.bounds.Size() * cut;
+    return {{glyph.bounds.min + cut, glyph.bounds.max - cut},
+            {glyph.uv.min + uvCut, glyph.uv.max - uvCut}};
 }
 
 }  // namespace
@@ -106,9 +117,8 @@ void TextBlock::AddLayer(const TextStyle& style, const Rect& box, const Layout& 
             if (layer.takesColorTags && glyph.color)
                 color = glyph.color->WithAlpha(glyph.color->a * color.a);
             const float growth = layer.growth + (glyph.bold || style.bold ? kBoldGrowth : 0);
-            mesh.Add(picture.texture,
-                     {origin + picture.bounds.min * size, origin + picture.bounds.max * size},
-                     picture.uv,
+            const auto [bounds, uv] = Trimmed(picture, growth + kFringe / size);
+            mesh.Add(picture.texture, {origin + bounds.min * size, origin + bounds.max * size}, uv,
                      {.color = color.Packed(),
                       .edge = std::max(0.5f - 0.5f * growth / Font::kReach, kLowestEdge)});
         }

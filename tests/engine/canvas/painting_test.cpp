@@ -83,7 +83,8 @@ TEST(Painting, AFullInterfaceTakesFewCallsAndAllocatesNothingWhileItsNumbersRun)
     for (int i = 0; i < 100; ++i) {
         stage.Make(R"({Image: {sprite: ui/button_blue}, Button: {}, children: [
             {LayoutRect: {anchor: left, at: [24, 0], size: 36}, Image: {sprite: ui/coin}},
-            {name: Price, Text: {text: "0123456789 车", outline: "#000", shadow: "#000"}},
+            {name: Price, LayoutRect: {anchor: stretch, inset: 8},
+             Text: {text: "0123456789 车", outline: "#000", shadow: "#000"}},
             {LayoutRect: {anchor: topRight, at: -14, size: 24}, Image: {sprite: ui/red_dot}}]})",
                    &stage["Grid"]);
     }

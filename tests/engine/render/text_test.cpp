@@ -4,12 +4,12 @@
 namespace engine {
 namespace {
 
-/// The box around the quads, less the margin that a glyph's distance field adds.
+/// The box around the quads, less the fringe that a glyph's quad has around it.
 Rect InkOf(const QuadMesh& mesh, float size) {
     Rect box{Vec2(1e9f), Vec2(-1e9f)};
     for (const FlatVertex& vertex : mesh.Vertices())
         box = {glm::min(box.min, Vec2(vertex.position)), glm::max(box.max, Vec2(vertex.position))};
-    const float margin = (Font::kReach + 0.04f) * size;
+    const float margin = 1.2f + 0.04f * size;
     return {box.min + margin, box.max - margin};
 }
 
@@ -25,7 +25,7 @@ TEST(Markup, SplitsAtKnownTagsAndLeavesTheRestAsText) {
 }
 
 TEST(ShapedText, HasAGlyphForEveryLanguageAndJoinsAnIconsName) {
-    ::Stage stage;
+    Stage stage;
     ShapedText shaped;
     shaped.Set("éœЖ车車，<icon=play_arrow>", /*markup=*/true);
     std::vector<FontRole> fonts;
@@ -38,7 +38,7 @@ TEST(ShapedText, HasAGlyphForEveryLanguageAndJoinsAnIconsName) {
 }
 
 TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
-    ::Stage stage;
+    Stage stage;
     const struct {
         std::string_view text;
         float width;
@@ -64,7 +64,7 @@ TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) 
 }
 
 TEST(TextBlock, ShrinksJustEnoughToStayInItsBox) {
-    ::Stage stage;
+    Stage stage;
     const TextStyle style{.size = 40};
     const Rect box{{0, 0}, {200, 60}};
     for (const char* text : {"Race", "ПОЗДРАВЛЯЕМ", "Watch a video to double the reward",
