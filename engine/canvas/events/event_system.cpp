@@ -3,14 +3,13 @@
 #include "engine/base/console.h"
 #include "engine/base/screen.h"
 #include "engine/canvas/events/raycaster.h"
+#include "engine/render/running.h"
 
 namespace engine {
 namespace {
 
 /// How far a press may wander and still be a click, as a part of the screen's width.
 constexpr float kDragThreshold = 12.0f / 720;
-
-auto& running = EngineStatic<std::vector<Ref<EventSystem>>>();
 
 template <class Handler>
 Handler* AsRunning(Component& component) {
@@ -135,11 +134,14 @@ void InputModule::Select(Node* node) {
     Tell(node, &SelectHandler::OnSelect);
 }
 
-EventSystem* EventSystem::Current() { return running.empty() ? nullptr : running.front().Get(); }
+EventSystem* EventSystem::Current() {
+    const auto running = Running<EventSystem>::All();
+    return running.empty() ? nullptr : running.front();
+}
 
 Node* EventSystem::PressTarget(Node* hit) { return NearestWith<PressHandler>(hit); }
 
-void EventSystem::OnEnable() { running.push_back(this); }
+void EventSystem::OnEnable() { Running<EventSystem>::Add(this); }
 
 void EventSystem::OnStart() {
     m_Module = GetNode().Get<InputModule>();
@@ -150,8 +152,12 @@ void EventSystem::OnUpdate() {
     if (Current() == this && m_Module && m_Module->IsRunning()) m_Module->Process();
 }
 
+void EventSystem::OnPause(bool paused) {
+    if (paused && m_Module) m_Module->Cancel();
+}
+
 void EventSystem::OnDisable() {
-    std::erase_if(running, [this](const EventSystem* other) { return !other || other == this; });
+    Running<EventSystem>::Remove(this);
     if (m_Module) m_Module->Cancel();
 }
 

@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnPause(bool paused) override;
     void OnDisable() override;
 
     Ref<InputModule> m_Module;

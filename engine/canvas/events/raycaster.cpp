@@ -3,12 +3,11 @@
 #include <limits>
 #include <tuple>
 
-#include "engine/base/statics.h"
+#include "engine/render/running.h"
 
 namespace engine {
 namespace {
 
-auto& running = EngineStatic<std::vector<Ref<Raycaster>>>();
 auto& found = EngineStatic<std::vector<PointerHit>>();
 
 auto Height(const PointerHit& hit) {
@@ -23,8 +22,8 @@ ENGINE_TYPE(Raycaster, Component);
 
 PointerHit Raycaster::TopHit(const PointerEvent& event) {
     found.clear();
-    for (const Ref<Raycaster>& raycaster : running) {
-        const Canvas* canvas = raycaster ? raycaster->GetCanvas() : nullptr;
+    for (Raycaster* raycaster : Running<Raycaster>::All()) {
+        const Canvas* canvas = raycaster->GetCanvas();
         if (canvas && canvas->IsShown()) raycaster->Raycast(event, found);
     }
     return found.empty() ? PointerHit{} : std::ranges::max(found, {}, Height);
@@ -62,10 +61,8 @@ Camera* Raycaster::EventCamera() const {
     return canvas ? canvas->GetCamera() : nullptr;
 }
 
-void Raycaster::OnEnable() { running.push_back(this); }
+void Raycaster::OnEnable() { Running<Raycaster>::Add(this); }
 
-void Raycaster::OnDisable() {
-    std::erase_if(running, [this](const Raycaster* other) { return !other || other == this; });
-}
+void Raycaster::OnDisable() { Running<Raycaster>::Remove(this); }
 
 }  // namespace engine

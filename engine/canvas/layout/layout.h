@@ -21,7 +21,7 @@ protected:
 };
 
 /// Places the active children that have a LayoutRect, in their order. It works only when they or
-/// their sizes change.
+/// their sizes change: after changing a member, call OnFieldsChanged.
 class Layout : public Component, public SelfSizing {
 public:
     static void Describe(TypeBuilder<Layout>& type);

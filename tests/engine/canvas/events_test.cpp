@@ -69,7 +69,8 @@ TEST(Pointer, ThePointerHitsWhatIsOnTopAndCanBeSeenThere) {
         {"{name: Upper, Image: {}, scale: [0, 0, 1]}", "Lower"},
         {"{CanvasGroup: {hit: false}, children: [{name: Upper, Image: {}}]}", "Lower"},
         {"{Canvas: {overrideSorting: true, sortingOrder: -1}, Raycaster: {}, Image: {}}", "Lower"},
-        {"{Mask: {}, LayoutRect: {at: 200, size: 50}, children: [{LayoutRect: {size: 900}, Image: {}}]}",
+        {"{Mask: {}, LayoutRect: {at: 200, size: 50}, children: [{LayoutRect: {size: 900}, Image: "
+         "{}}]}",
          "Lower"},
         {"{name: Upper, Image: {}, rotation: [0, 0, 45], LayoutRect: {at: 100, size: [400, 10]}}",
          "Upper"},
@@ -102,6 +103,12 @@ TEST(Pointer, TwoSystemsDeliverOnceAndOneThatStopsEndsItsPressWithoutAClick) {
     stage.Make("{name: Second, EventSystem: {}}");
     stage.Tap("Box");
     EXPECT_EQ(box.Take(), "down up click ");
+
+    stage.Press(kMiddle);
+    stage.host.SetPaused(true);
+    stage.host.SetPaused(false);
+    stage.Frames();
+    EXPECT_EQ(box.Take(), "down up ");
 
     stage.Press(kMiddle);
     stage.Get<EventSystem>("Eye").SetEnabled(false);
@@ -171,7 +178,8 @@ TEST(Controls, AnInputFieldEditsWholeCharactersAndReportsOnce) {
 
     stage.Tap("Field");
     stage.Post(InputEvent::Text("车ж2345"));
-    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Delete, Key::Enter}) strike(key);
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Delete, Key::Enter})
+        strike(key);
     stage.Post(InputEvent::Text("ignored"));
 
     stage.Tap("Field");

@@ -13,11 +13,15 @@ TEST(LayoutRect, HoldsToItsAnchorOnAnyScreen) {
         Rect onReference, onSlim;  // The slim screen is 360 by 800: 720 by 1600 units.
     } cases[] = {
         {"{size: [100, 40]}", {{310, 620}, {410, 660}}, {{155, 390}, {205, 410}}},
-        {"{anchor: bottom, at: [0, 80], size: 120}", {{300, 20}, {420, 140}}, {{150, 10}, {210, 70}}},
+        {"{anchor: bottom, at: [0, 80], size: 120}",
+         {{300, 20}, {420, 140}},
+         {{150, 10}, {210, 70}}},
         {"{anchor: stretchTop, pivot: top, size: [0, 100], inset: 20}",
          {{20, 1180}, {700, 1280}},
          {{10, 750}, {350, 800}}},
-        {"{anchor: stretch, inset: [10, 20, 30, 40]}", {{10, 20}, {690, 1240}}, {{5, 10}, {345, 780}}},
+        {"{anchor: stretch, inset: [10, 20, 30, 40]}",
+         {{10, 20}, {690, 1240}},
+         {{5, 10}, {345, 780}}},
         {"{anchor: [0, 0, 0.5, 0.25]}", {{0, 0}, {360, 320}}, {{0, 0}, {180, 200}}},
     };
     for (const auto& c : cases) {
@@ -94,7 +98,8 @@ TEST(Layout, AColumnGrowsWithItsActiveChildrenAndFollowsTheirOrder) {
 }
 
 TEST(Layout, AGridWrapsAtItsWidthOrGrowsSideways) {
-    CanvasStage stage(R"([{name: Grid, LayoutRect: {anchor: topLeft, pivot: topLeft, size: [230, 0]},
+    CanvasStage stage(
+        R"([{name: Grid, LayoutRect: {anchor: topLeft, pivot: topLeft, size: [230, 0]},
         GridLayout: {cell: [100, 50], spacing: 10, fit: true, align: topLeft},
         children: [{Image: {}}, {Image: {}}, {name: Third, Image: {}}]}])");
     EXPECT_EQ(stage.OnScreen("Third"), (Rect{{0, 1170}, {100, 1220}}));

@@ -39,8 +39,10 @@ TEST(Painting, FillsMasksAndOrdersLeaveTheRightPart) {
         {square + ", fill: 0.25, fillFrom: top}", {{260, 690}, {460, 740}}},
         {square + ", fill: 0.125, fillFrom: clock}", {{360, 640}, {460, 740}}, 0.5f},
         {square + ", fill: 0.75, fillFrom: clock}", {{260, 540}, {460, 740}}, 0.75f},
-        {"Mask: {}, LayoutRect: {size: [900, 40]}, children: [{Mask: {}, LayoutRect: {size: [20, 900]},"
-         "children: [{rotation: [0, 0, 30], " + square + "}}]}]",
+        {"Mask: {}, LayoutRect: {size: [900, 40]}, children: [{Mask: {}, LayoutRect: {size: [20, "
+         "900]},"
+         "children: [{rotation: [0, 0, 30], " +
+             square + "}}]}]",
          {{350, 620}, {370, 660}}},
         {"children: [{Canvas: {overrideSorting: true, sortingOrder: 1}, " + square +
              "}}, {Image: {color: '#000'}}]",

@@ -58,7 +58,8 @@ TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) 
         };
         std::string lines;
         for (const auto& line : shaped.Break(c.width))
-            lines.append("|").append(c.text, offset(line.first), offset(line.end) - offset(line.first));
+            lines.append("|").append(c.text, offset(line.first),
+                                     offset(line.end) - offset(line.first));
         EXPECT_EQ(lines.substr(1), c.lines);
     }
 }

@@ -99,5 +99,16 @@ TEST_F(ScriptTest, TheMonkeyFindsTheControlsAndRepeatsFromItsSeed) {
     EXPECT_NE(flips(1), flips(2));
 }
 
+TEST(Driver, GivesTheSamePictureTwiceFromOneSeed) {
+    const auto picture = [](uint64_t seed) {
+        Driver driver({.launch = {.seed = seed, .scene = "Gallery"}, .size = {225, 400}});
+        Script("monkey 5").Play(driver);
+        return driver.GetHost().GetDevices().display->Capture();
+    };
+    const engine::ImageData first = picture(7);
+    EXPECT_TRUE(picture(7) == first);
+    EXPECT_FALSE(picture(8) == first);
+}
+
 }  // namespace
 }  // namespace drive
