@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -54,8 +55,9 @@ public:
 private:
     int m_FrameRate;
     int64_t m_WallStartMs;
-    int64_t m_Frames = 0;
-    double m_Skipped = 0;
+    // Any thread may ask for the seconds.
+    std::atomic<int64_t> m_Frames = 0;
+    std::atomic<double> m_Skipped = 0;
 };
 
 }  // namespace engine
