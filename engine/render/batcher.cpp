@@ -75,8 +75,7 @@ void Batcher::EndPiece(const Paint& paint, DrawStage stage) {
     if (m_IndicesTaken == m_Indices.size()) return;
     Piece& piece = NewPiece(paint, stage);
     TakeTriangles(piece);
-    if (stage == DrawStage::Blended)
-        piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
+    piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
 }
 
 void Batcher::AddBox(const ScreenBox& box, const Paint& paint, const Rect& opaque) {
@@ -211,9 +210,11 @@ uint32_t Batcher::PlaceAbove(const Piece& piece, uint32_t earliest) {
     const auto row = [&](int y) {
         return std::span(m_TopBatch).subspan(y * m_Columns + first.x, last.x - first.x + 1);
     };
-    for (int y = first.y; y <= last.y; ++y)
-        earliest = std::max<uint32_t>(earliest, std::ranges::max(row(y)));
-    const uint32_t batch = FindBatch(piece.paint, earliest);
+    auto top = static_cast<int16_t>(earliest);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (const int16_t below : row(y)) top = std::max(top, below);
+    }
+    const uint32_t batch = FindBatch(piece.paint, top);
     for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), static_cast<int16_t>(batch));
     return batch;
 }

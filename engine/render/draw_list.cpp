@@ -18,6 +18,9 @@ namespace {
 /// How far under a decal the ground may lie, along the line of sight.
 constexpr float kDecalReach = 0.6f;
 
+/// Between faces that differ less, in steps of a colour's byte, a jagged edge goes unseen.
+constexpr int kVisibleContrast = 20;
+
 /// A factor for packed colours that also premultiplies them.
 struct Tint {
     Vec4 factor;
@@ -77,6 +80,22 @@ Rect PixelsShowing(const ScreenBox& box, const Rect& uv) {
 bool HasAlpha(const ScreenBox& box, int alpha) {
     return std::ranges::all_of(box.corners,
                                [&](const FrameVertex& c) { return c.color.a == alpha; });
+}
+
+int Contrast(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+/// False for a triangle so small that it slips between the pixels' centres, as many of a distant
+/// model's do. A software rasteriser would take far longer to find that out.
+bool MayHitAPixel(const FrameVertex& a, const FrameVertex& b, const FrameVertex& c, Vec2 screen) {
+    if (std::min({a.clip.w, b.clip.w, c.clip.w}) <= 0) return true;
+    const Vec2 p = ToPixels(a.clip, screen), q = ToPixels(b.clip, screen),
+               r = ToPixels(c.clip, screen);
+    const Vec2 low = glm::min(glm::min(p, q), r), high = glm::max(glm::max(p, q), r);
+    constexpr float kSnapping = 0.01f;
+    const Vec2 firstCenter = glm::ceil(low - (0.5f + kSnapping)) + 0.5f;
+    return firstCenter.x <= high.x + kSnapping && firstCenter.y <= high.y + kSnapping;
 }
 
 const MaterialData& MaterialOf(DrawList::Materials materials, size_t part) {
@@ -213,7 +232,8 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
             const float winding = Winding(vertices[a].clip, vertices[b].clip, vertices[c].clip);
             if (winding * volume >= 0 && !material.twoSided) continue;
             m_Shown[i / 3] = true;
-            m_Batcher.AddTriangle(firstVertex + a, firstVertex + b, firstVertex + c);
+            if (multisampled || MayHitAPixel(vertices[a], vertices[b], vertices[c], view.size))
+                m_Batcher.AddTriangle(firstVertex + a, firstVertex + b, firstVertex + c);
         }
         m_Batcher.EndPiece(PaintOf(material), StageOf(material));
     }
@@ -278,9 +298,11 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
             std::swap(edge.side, edge.otherSide);
         const auto [a, b, c] = CornersFrom(data.indices, edge.side);
         if (mesh.PartOfVertex(a) != part) continue;
-        const Vec4 across = vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c).clip;
+        const FrameVertex across =
+            vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c);
+        if (crease && Contrast(vertex(a).color, across.color) < kVisibleContrast) continue;
         AddEdgeStrip(m_Batcher, view, {vertex(a), vertex(b), vertex(c)},
-                     crease ? &across : nullptr);
+                     crease ? &across.clip : nullptr);
     }
 }
 

@@ -46,6 +46,7 @@ public:
 
     View view;
     bool smoothsEdges = false;
+    bool multisampled = false;
 
     /// Paints over whatever has been drawn, as a canvas does. One call for each picture or text
     /// batches best. No texture stands for plain colour.

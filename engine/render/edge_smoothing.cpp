@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWeldsPerUnit = 4096;
 constexpr float kFlatCosine = 0.9995f;
-constexpr float kMinPixels = 1.5f;
+constexpr float kMinPixels = 2.5f;
 
 /// How far a strip stays clear of the plane it lies in, and the most it may slope, in pixels.
 constexpr float kClearance = 0.15f;

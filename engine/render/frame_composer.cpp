@@ -59,7 +59,8 @@ const Frame& FrameComposer::Compose() {
     const QualityLevel& quality = Quality::Current();
     const int samples =
         std::ranges::any_of(m_Cameras, &Camera::multisampling) ? quality.samples : 1;
-    m_List.smoothsEdges = quality.smoothsEdges && samples == 1;
+    m_List.multisampled = samples > 1;
+    m_List.smoothsEdges = quality.smoothsEdges && !m_List.multisampled;
     m_Batcher.BeginFrame(Screen::Size(), samples);
     for (const Camera* camera : m_Cameras) {
         BeginCamera(*camera);
