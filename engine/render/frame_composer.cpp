@@ -75,16 +75,16 @@ void FrameComposer::BeginCamera(const Camera& camera) {
     m_List.view = ViewOf(camera);
     const bool filtered = camera.screenMaterial && !camera.screenMaterial->screenShader.empty();
     const bool showsSky = camera.clearMode == ClearMode::Sky || filtered;
+    const bool gradient = showsSky && camera.skyTop != camera.skyBottom;
     m_Batcher.BeginPass({.target = camera.targetTexture.get(),
                          .screenMaterial = filtered ? camera.screenMaterial.get() : nullptr,
                          .size = m_List.view.size,
-                         .clearsColor = showsSky,
+                         .clearsColor = showsSky && !gradient,
                          .clearColor = Shaded(camera.backgroundColor, camera.skyTop),
                          .fogBottom = Shaded(Fog::color, camera.skyBottom),
                          .fogTop = Shaded(Fog::color, camera.skyTop),
                          .projection = m_List.view.projection});
-    if (showsSky && camera.skyTop != camera.skyBottom)
-        m_Batcher.AddBox(SkyOf(camera), {.blended = false}, {{0, 0}, m_List.view.size});
+    if (gradient) m_Batcher.AddBox(SkyOf(camera), {.blended = false}, {{0, 0}, m_List.view.size});
 }
 
 void FrameComposer::BeginOverlay() {

@@ -15,6 +15,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/ribbon.h"
 #include "engine/render/sprite.h"
+#include "tests/support/built_content.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ int Difference(const ImageData& a, const ImageData& b) {
 
 class Picture : public testing::Test {
 protected:
-    Picture() {
+    explicit Picture(std::string assetDir = DefaultAssetDir()) : stage(std::move(assetDir)) {
         camera.backgroundColor = kBlack;
         camera.GetTransform().SetPosition({0, 0, -10});
     }
@@ -292,6 +293,38 @@ TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
     EXPECT_EQ(display.Draw().vertices.size(), vertices);
     AddSheet(1, kGreen);
     EXPECT_EQ(display.Draw().indices.size(), 6u);
+}
+
+struct TileContent {
+    BuiltContent content{{
+        {"tile.model.yaml",
+         "{u: [0.25, 0, 0, 0.5], v: [0, 0.25, 0, 0.5], "
+         "parts: [{box: [4, 4, 0.1], color: '#ffffff'}]}"},
+        {"corner.texture.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+         "<rect width='32' height='32' fill='#00f'/><rect width='16' height='16' "
+         "fill='#f00'/></svg>"},
+        {"paint.asset.yaml", "{type: Material, texture: corner, lit: false}"},
+    }};
+};
+
+struct TexturedPicture : TileContent, Picture {
+    TexturedPicture() : Picture(content.AssetDir()) {}
+};
+
+TEST_F(TexturedPicture, ATextureStandsUprightAndRepeatsAsTheRenderersOwnMaterialSays) {
+    const auto shared = Resources::Load<Material>("paint");
+    auto& tile = Node::Create("Tile").Add<MeshRenderer>();
+    tile.mesh = Resources::Load<Mesh>("tile");
+    tile.materials = {shared};
+    EXPECT_TRUE(Shows({-1, 1, 0}, kRed));
+    EXPECT_TRUE(Shows({-1, -1, 0}, kBlue));
+
+    tile.OwnMaterial().textureScale = {2, 1};
+    tile.OwnMaterial().textureOffset = {0, -1.5f};
+    EXPECT_TRUE(Shows({0.5f, -1, 0}, kRed));
+    EXPECT_TRUE(Shows({-0.5f, -1, 0}, kBlue));
+    EXPECT_EQ(shared->textureScale, Vec2(1));
 }
 
 }  // namespace

@@ -49,10 +49,19 @@ std::string EmitMesh(Source& source, const std::string& id, const Shape& shape) 
 void ImportModel(Source& source) {
     const Value yaml = source.ReadYaml();
     const Entry description(yaml);
-    description.AllowOnly({"colors", "pieces", "parts"});
+    description.AllowOnly({"colors", "pieces", "parts", "u", "v"});
     Workshop workshop(source);
     workshop.modeller.Learn(description);
-    EmitMesh(source, source.Id(), workshop.modeller.Build(description["parts"]));
+    engine::MeshData mesh = Triangulate(workshop.modeller.Build(description["parts"]));
+    const auto projection = [&](const char* key) {
+        return yaml.Find(key) ? source.Read<engine::Vec4>(*yaml.Find(key)) : engine::Vec4{};
+    };
+    const engine::Vec4 u = projection("u"), v = projection("v");
+    for (engine::MeshVertex& vertex : mesh.vertices) {
+        const engine::Vec4 point(vertex.position, 1);
+        vertex.uv = {glm::dot(u, point), glm::dot(v, point)};
+    }
+    source.Emit<engine::Mesh>(source.Id(), mesh.Encode());
 }
 
 Value NodeAt(const std::string& name, Vec3 position) {
