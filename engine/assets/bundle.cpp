@@ -137,6 +137,12 @@ std::shared_ptr<Request<std::shared_ptr<Asset>>> Bundle::LoadAsync(std::string n
         [self = shared_from_this(), name] { return self->Load(name); });
 }
 
+void Bundle::Release(std::string_view name) {
+    const auto found = m_ByName.find(name);
+    if (found != m_ByName.end() && m_Slots[found->second].asset.use_count() == 1)
+        m_Slots[found->second].asset.reset();
+}
+
 int Bundle::ReleaseUnused() {
     int released = 0;
     for (Slot& slot : m_Slots) {

@@ -13,7 +13,7 @@ namespace engine {
 
 /// An open file of assets. Names are compared ignoring case. An asset may link to assets of any
 /// bundle that is open when it is loaded, and stays whole after its bundle has closed.
-class Bundle final : public std::enable_shared_from_this<Bundle> {
+class Bundle final : public Object, public std::enable_shared_from_this<Bundle> {
 public:
     /// Opens the data that begins `offset` bytes into the file. Throws DataError, naming the file,
     /// when it is missing or damaged, or when the CRC-32 of that data is not the expected one.
@@ -40,6 +40,9 @@ public:
     /// The same object for as long as it is in use. Throws DataError when it is missing or damaged.
     std::shared_ptr<Asset> Load(std::string_view name);
     std::shared_ptr<Request<std::shared_ptr<Asset>>> LoadAsync(std::string name);
+
+    /// Lets go of that asset, unless someone else holds it.
+    void Release(std::string_view name);
 
     /// Lets go of the assets that nobody else holds, and returns how many those were.
     int ReleaseUnused();

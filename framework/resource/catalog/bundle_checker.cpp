@@ -1,0 +1,235 @@
+#include "framework/resource/catalog/bundle_checker.h"
+
+#include <filesystem>
+
+#include "framework/core/log.h"
+#include "framework/core/utility/path_utility.h"
+
+namespace Bastrel {
+namespace {
+
+using engine::ByteReader;
+using engine::ByteView;
+using engine::DataError;
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+void Delete(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+template <class Info>
+void SetOnce(std::optional<Info>& slot, Info info, std::string_view warning,
+             const BundleName& name) {
+    if (slot) return Log::Warning(warning, name);
+    slot = std::move(info);
+}
+
+}  // namespace
+
+using CheckInfo = ResourceMod::BundleChecker::CheckInfo;
+
+void CheckInfo::SetRemoteInfo(RemoteInfo info) {
+    SetOnce(_remoteInfo, std::move(info), "You must set version info of '{0}' only once.",
+            BundleName);
+}
+
+void CheckInfo::SetReadOnlyInfo(LocalInfo info) {
+    SetOnce(_readOnlyInfo, info, "You must set readonly info of '{0}' only once.", BundleName);
+}
+
+void CheckInfo::SetReadWriteInfo(LocalInfo info) {
+    SetOnce(_readWriteInfo, info, "You must set read-write info of '{0}' only once.", BundleName);
+}
+
+void CheckInfo::RefreshStatus(std::string_view variant) {
+    const auto isCurrent = [this](const std::optional<LocalInfo>& copy) {
+        return _remoteInfo && copy && copy->Crc == _remoteInfo->Crc;
+    };
+    if (!_remoteInfo)
+        Status = CheckStatus::Disuse;
+    else if (!BundleName.Matches(variant))
+        Status = CheckStatus::Unavailable;
+    else if (isCurrent(_readOnlyInfo))
+        Status = CheckStatus::StorageInReadOnly;
+    else if (isCurrent(_readWriteInfo))
+        Status = CheckStatus::StorageInReadWrite;
+    else if (_remoteInfo->UpdateType == BundleUpdateType::LevelOnly)
+        Status = CheckStatus::NeedUpdateDelay;
+    else
+        Status = CheckStatus::NeedUpdate;
+
+    const bool isOnlyCurrentCopy = isCurrent(_readWriteInfo) && !isCurrent(_readOnlyInfo);
+    NeedRemove = _readWriteInfo && !isOnlyCurrentCopy;
+}
+
+void ResourceMod::BundleChecker::DoCheck() {
+    if (std::exchange(_started, true)) return;
+    _rwVersionListPath = _resources.ReadWriteFile(VersionListFilename);
+    _rwResourceListPath = _resources.ReadWriteFile(ResourceListFilename);
+    Fetch(_resources.ReadOnlyFile(VersionListFilename), &BundleChecker::ParseReadOnlyVersionList);
+}
+
+void ResourceMod::BundleChecker::Fetch(const std::string& path, Parser parse) {
+    _resources.LoadBytes(PathUtility::GetRemotePath(path), {this, parse});
+}
+
+void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,
+                                                          const std::string& message) {
+    if (bytes.empty()) return Log::Error("ABORT: Read only version list load error, {0}", message);
+    try {
+        ByteReader reader(bytes);
+        const auto version = ParseVersionListHeader(reader, _resources.ApplicableVersion);
+        if (!version) return Log::Error("ABORT: Read only version list is invalid.");
+        _resources.SetInternalVersion(*version);
+        const ByteView body = reader.Take(reader.Remaining());
+        _roVersionListBody.assign(body.begin(), body.end());
+    } catch (const DataError&) {
+        return Log::Error("ABORT: Read only version list parse error.");
+    }
+    if (Exists(_rwVersionListPath))
+        Fetch(_rwVersionListPath, &BundleChecker::ParseReadWriteVersionList);
+    else
+        UseReadOnlyVersionList();
+}
+
+void ResourceMod::BundleChecker::ParseReadWriteVersionList(const std::string&, ByteView bytes,
+                                                           const std::string& message) {
+    if (bytes.empty())
+        Log::Warning("Read write version list load error, {0}", message);
+    else if (AcceptReadWriteVersionList(bytes))
+        return FetchResourceLists();
+    else
+        Log::Warning("Read write version list is invalid");
+    Delete(_rwVersionListPath);
+    UseReadOnlyVersionList();
+}
+
+bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) try {
+    ByteReader reader(bytes);
+    const auto version = ParseVersionListHeader(reader, _resources.ApplicableVersion);
+    if (!version || *version < _resources.InternalVersion()) return false;
+    ParseVersionListBody(reader);
+    _resources.SetInternalVersion(*version);
+    return true;
+} catch (const DataError&) {
+    return false;
+}
+
+void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
+    try {
+        ByteReader reader(_roVersionListBody);
+        ParseVersionListBody(reader);
+    } catch (const DataError&) {
+        return Log::Error("ABORT: Read only version list parse error.");
+    }
+    FetchResourceLists();
+}
+
+// The whole body is read before any of it is used, so a list that fails leaves no trace.
+void ResourceMod::BundleChecker::ParseVersionListBody(ByteReader& reader) {
+    std::vector<BundleRecord> bundles = ReadVersionListBody(reader, _resources.Variant);
+    for (BundleRecord& bundle : bundles) {
+        GetOrAddCheckInfo(bundle.Name)
+            .SetRemoteInfo({bundle.UpdateType, bundle.Level, bundle.Length, bundle.Crc});
+        if (!bundle.Name.Matches(_resources.Variant)) bundle.Assets.clear();
+        for (const auto& asset : bundle.Assets)
+            _resources.AssetInfos[asset.Name] = {asset.Name, bundle.Name};
+    }
+    for (const BundleRecord& bundle : bundles)
+        for (const auto& asset : bundle.Assets) ProcessAssetDependencyInfo(asset);
+}
+
+void ResourceMod::BundleChecker::ProcessAssetDependencyInfo(const BundleRecord::Asset& asset) {
+    AssetDependencyInfo info{asset.Name};
+    for (const ResourceName& name : asset.Dependencies) {
+        const bool catalogued = _resources.TryGetAssetInfo(name) != nullptr;
+        (catalogued ? info.DependencyAssetNames : info.ScatteredDependencyAssetNames).push_back(name);
+    }
+    _resources.AssetDependencyInfos[asset.Name] = std::move(info);
+}
+
+void ResourceMod::BundleChecker::FetchResourceLists() {
+    RecoverResourceList(_rwResourceListPath);
+    if (Exists(_rwResourceListPath))
+        Fetch(_rwResourceListPath, &BundleChecker::ParseReadWriteResourceList);
+    else
+        _rwResourceListReady = true;
+    Fetch(_resources.ReadOnlyFile(ResourceListFilename), &BundleChecker::ParseReadOnlyResourceList);
+}
+
+void ResourceMod::BundleChecker::ParseReadOnlyResourceList(const std::string&, ByteView bytes,
+                                                           const std::string& message) {
+    if (std::exchange(_roResourceListReady, true))
+        return Log::Warning("Read only resources list has been parsed.");
+    if (bytes.empty())
+        Log::Warning("Read only resources list load error, {0}", message);
+    else if (!ParseResourceList(bytes, true))
+        Log::Error("Read only resources list is invalid.");
+    RefreshStatus();
+}
+
+void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, ByteView bytes,
+                                                            const std::string&) {
+    if (std::exchange(_rwResourceListReady, true))
+        return Log::Warning("Read write resources list has been parsed.");
+    if (!bytes.empty() && !ParseResourceList(bytes, false)) {
+        Log::Warning("Read write resources list is invalid.");
+        Delete(_rwResourceListPath);
+    }
+    RefreshStatus();
+}
+
+bool ResourceMod::BundleChecker::ParseResourceList(ByteView bytes, bool readOnly) {
+    return ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
+        if (readOnly) return GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
+        GetOrAddCheckInfo(name).SetReadWriteInfo(copy);
+        if (!_resources.ReadWriteBundleInfos.emplace(name, copy).second)
+            Log::Warning("Bundle info '{0}' is already exist.", name);
+    });
+}
+
+CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name) {
+    const auto found = std::ranges::find(_checkInfos, name, &CheckInfo::BundleName);
+    return found != _checkInfos.end() ? *found : _checkInfos.emplace_back(name);
+}
+
+void ResourceMod::BundleChecker::RefreshStatus() {
+    if (!_roResourceListReady || !_rwResourceListReady) return;
+    int removedCount = 0;
+    int updateCount = 0;
+    int64_t updateTotalLength = 0;
+    for (CheckInfo& info : _checkInfos) {
+        info.RefreshStatus(_resources.Variant);
+        const BundleName& name = info.BundleName;
+        switch (info.Status) {
+            case CheckStatus::NeedUpdate:
+                ++updateCount;
+                updateTotalLength += info.Remote().Length;
+                _resources.OnBundleNeedUpdate(name, info.Remote().Length, info.Remote().Crc);
+                break;
+            case CheckStatus::NeedUpdateDelay:
+                _resources.OnBundleNeedUpdateDelay(name, info.Remote().Length, info.Remote().Crc,
+                                                   info.Remote().Level);
+                break;
+            case CheckStatus::StorageInReadOnly:
+            case CheckStatus::StorageInReadWrite:
+                _resources.BundleInfos[name] = {name, info.Remote().Length, info.Remote().Crc,
+                                                info.Status == CheckStatus::StorageInReadOnly};
+                break;
+            default: break;
+        }
+        if (!info.NeedRemove) continue;
+        ++removedCount;
+        Delete(_resources.ReadWriteFile(name.ToString()));
+        _resources.ReadWriteBundleInfos.erase(name);
+    }
+    _resources.OnBundleCheckComplete(removedCount, updateCount,
+                                     static_cast<int>(std::min<int64_t>(updateTotalLength, INT32_MAX)));
+}
+
+}  // namespace Bastrel

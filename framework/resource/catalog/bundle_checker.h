@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/resource/resource_mod.h"
+
+namespace Bastrel {
+
+/// Reads the lists of both stores, decides where each bundle is to be loaded from or whether it
+/// must be downloaded, deletes stale copies and fills the catalogue.
+class ResourceMod::BundleChecker final : public engine::Object {
+public:
+    enum class CheckStatus {
+        Unknown,
+        NeedUpdate,
+        NeedUpdateDelay,
+        StorageInReadOnly,
+        StorageInReadWrite,
+        Unavailable,  ///< Of another variant.
+        Disuse,       ///< Not in the version list.
+    };
+
+    /// What the three lists say of one bundle. Each may say it once; a second time warns.
+    class CheckInfo {
+    public:
+        struct RemoteInfo {
+            BundleUpdateType UpdateType = BundleUpdateType::Unknown;
+            std::vector<int> Level;
+            int Length = 0;
+            uint32_t Crc = 0;
+        };
+        using LocalInfo = BundleCopy;
+
+        explicit CheckInfo(Bastrel::BundleName name) : BundleName(std::move(name)) {}
+
+        void SetRemoteInfo(RemoteInfo info);
+        void SetReadOnlyInfo(LocalInfo info);
+        void SetReadWriteInfo(LocalInfo info);
+        void RefreshStatus(std::string_view variant);
+
+        /// Only for a bundle that is in the version list.
+        const RemoteInfo& Remote() const { return _remoteInfo.value(); }
+
+        Bastrel::BundleName BundleName;
+        CheckStatus Status = CheckStatus::Unknown;
+        bool NeedRemove = false;  ///< Its read-write copy.
+
+    private:
+        std::optional<RemoteInfo> _remoteInfo;
+        std::optional<LocalInfo> _readOnlyInfo;
+        std::optional<LocalInfo> _readWriteInfo;
+    };
+
+    explicit BundleChecker(ResourceMod& resources) : _resources(resources) {}
+
+    /// Starts the check; later calls do nothing. It ends by destroying this checker.
+    void DoCheck();
+
+private:
+    using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView, const std::string&);
+
+    void Fetch(const std::string& path, Parser parse);
+    void ParseReadOnlyVersionList(const std::string& fileUri, engine::ByteView bytes,
+                                  const std::string& message);
+    void ParseReadWriteVersionList(const std::string& fileUri, engine::ByteView bytes,
+                                   const std::string& message);
+    void ParseReadOnlyResourceList(const std::string& fileUri, engine::ByteView bytes,
+                                   const std::string& message);
+    void ParseReadWriteResourceList(const std::string& fileUri, engine::ByteView bytes,
+                                    const std::string& message);
+
+    bool AcceptReadWriteVersionList(engine::ByteView bytes);
+    void UseReadOnlyVersionList();
+    void ParseVersionListBody(engine::ByteReader& reader);
+    void ProcessAssetDependencyInfo(const BundleRecord::Asset& asset);
+    void FetchResourceLists();
+    bool ParseResourceList(engine::ByteView bytes, bool readOnly);
+    CheckInfo& GetOrAddCheckInfo(const BundleName& name);
+    void RefreshStatus();
+
+    ResourceMod& _resources;
+    std::vector<CheckInfo> _checkInfos;
+    std::string _rwVersionListPath;
+    std::string _rwResourceListPath;
+    engine::Bytes _roVersionListBody;  ///< Kept while a read-write version list is fetched.
+    bool _started = false;
+    bool _roResourceListReady = false;
+    bool _rwResourceListReady = false;
+};
+
+}  // namespace Bastrel

@@ -1,0 +1,125 @@
+#include "framework/resource/catalog/lists.h"
+
+#include <filesystem>
+#include <set>
+
+#include "engine/base/files.h"
+#include "framework/core/log.h"
+
+namespace Bastrel {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ByteReader;
+using engine::DataError;
+
+constexpr const char* kBackupSuffix = ".bak";
+
+bool ReadHeader(ByteReader& reader, std::string_view header) {
+    return engine::AsText(reader.Take(header.size())) == header;
+}
+
+std::string ReadShortString(ByteReader& reader) {
+    return std::string(engine::AsText(reader.Take(reader.Read<uint8_t>())));
+}
+
+void WriteShortString(engine::ByteWriter& writer, std::string_view text) {
+    writer.Write(static_cast<uint8_t>(text.size()));
+    writer.Append(engine::AsBytes(text));
+}
+
+// The full name becomes the path of a file that is opened, written and deleted.
+BundleName ReadBundleName(ByteReader& reader) {
+    std::string name = ReadShortString(reader);
+    std::string variant = ReadShortString(reader);
+    const std::string full = variant.empty() ? name : name + "." + variant;
+    if (name.empty() || full.front() == '/' || full.front() == '\\' ||
+        engine::Contains(full, "..") || full.find('\0') != full.npos)
+        throw DataError(engine::Format("The bundle name '{0}' is no path within a store.", full));
+    return {std::move(name), std::move(variant)};
+}
+
+}  // namespace
+
+std::optional<int> ParseVersionListHeader(ByteReader& reader, std::string_view applicableVersion) {
+    if (!ReadHeader(reader, ListFormat::VersionListHeader))
+        Log::Warning("Version list header is invalid.");
+    else if (reader.Read<uint8_t>() != ListFormat::VersionListVersion)
+        Log::Warning("Version list version is invalid.");
+    else if (ReadShortString(reader) != applicableVersion)
+        Log::Warning("Version list applicable version is invalid.");
+    else
+        return reader.Read<int32_t>();
+    return std::nullopt;
+}
+
+std::vector<BundleRecord> ReadVersionListBody(ByteReader& reader, std::string_view variant) {
+    std::vector<BundleRecord> bundles;
+    std::set<ResourceName, ResourceNameComparer> seen;
+    for (size_t bundlesLeft = reader.ReadCount(); bundlesLeft > 0; --bundlesLeft) {
+        BundleRecord& bundle = bundles.emplace_back();
+        bundle.Name = ReadBundleName(reader);
+        bundle.UpdateType = reader.Read<BundleUpdateType>();
+        bundle.Level = reader.ReadArray<int32_t>();
+        bundle.Length = reader.Read<int32_t>();
+        bundle.Crc = reader.Read<uint32_t>();
+        for (size_t assetsLeft = reader.ReadCount(); assetsLeft > 0; --assetsLeft) {
+            auto& [name, dependencies] = bundle.Assets.emplace_back();
+            name = ResourceName(ReadShortString(reader));
+            for (size_t left = reader.ReadCount(); left > 0; --left)
+                dependencies.emplace_back(ReadShortString(reader));
+            if (bundle.Name.Matches(variant) && !seen.insert(name).second)
+                throw DataError(engine::Format("The asset '{0}' is named twice.", name));
+        }
+    }
+    return bundles;
+}
+
+bool ReadResourceList(engine::ByteView bytes,
+                      const std::function<void(const BundleName&, BundleCopy)>& take) try {
+    ByteReader reader(bytes);
+    if (!ReadHeader(reader, ListFormat::ResourceListHeader)) {
+        Log::Warning("Resources list header is invalid.");
+        return false;
+    }
+    if (reader.Read<uint8_t>() != ListFormat::ResourceListVersion) {
+        Log::Warning("Resources list version is invalid.");
+        return false;
+    }
+    for (int left = reader.Read<int32_t>(); left > 0; --left) {
+        const BundleName name = ReadBundleName(reader);
+        take(name, {reader.Read<int32_t>(), reader.Read<uint32_t>()});
+    }
+    return true;
+} catch (const DataError& failure) {
+    Log::Error("Parse resource list exception '{0}'.", failure.what());
+    return false;
+}
+
+void WriteResourceList(const std::string& path, const ByBundle<BundleCopy>& bundles) {
+    engine::ByteWriter writer;
+    writer.Append(engine::AsBytes(ListFormat::ResourceListHeader));
+    writer.Write(ListFormat::ResourceListVersion);
+    writer.WriteCount(bundles.size());
+    for (const auto& [name, copy] : bundles) {
+        WriteShortString(writer, name.Name());
+        WriteShortString(writer, name.Variant());
+        writer.Write<int32_t>(copy.Length);
+        writer.Write(copy.Crc);
+    }
+    try {
+        if (fs::exists(path)) fs::rename(path, path + kBackupSuffix);
+        engine::WriteFile(path, writer.bytes);
+        fs::remove(path + kBackupSuffix);
+    } catch (const std::system_error& failure) {
+        RecoverResourceList(path);
+        Log::Error("Pack save exception '{0}'.", failure.what());
+    }
+}
+
+void RecoverResourceList(const std::string& path) {
+    std::error_code ignored;
+    if (!fs::exists(path, ignored)) fs::rename(path + kBackupSuffix, path, ignored);
+}
+
+}  // namespace Bastrel

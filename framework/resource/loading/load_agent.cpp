@@ -1,0 +1,157 @@
+#include "framework/resource/loading/load_agent.h"
+
+#include "engine/assets/scene_loader.h"
+#include "framework/core/log.h"
+#include "framework/resource/loading/pool_objects.h"
+
+namespace Bastrel {
+
+using engine::Format;
+using Agent = ResourceMod::ResourceLoadAgent;
+
+void Agent::Boot(std::shared_ptr<ResourceLoadTask> task) {
+    _task = std::move(task);
+    _task->StartTime = engine::DateTime::Now();
+    _waitingType = ResourceLoadWaitingType::WaitForDependencyAsset;
+    LoadDependencyAsset();
+}
+
+void Agent::Tick(float, float) {
+    if (_task->Status != TaskStatus::Doing) return;
+    UpdateLoadFile();
+    UpdateLoadAsset();
+    UpdateLoadScene();
+    switch (_waitingType) {
+        case ResourceLoadWaitingType::WaitForDependencyAsset: return LoadDependencyAsset();
+        case ResourceLoadWaitingType::WaitForBundle: return LoadBundle();
+        case ResourceLoadWaitingType::WaitForAsset: return LoadAsset();
+        case ResourceLoadWaitingType::None: return;
+    }
+}
+
+void Agent::Recycle() {
+    _loadBundleFileAsyncRequest.reset();
+    _loadAssetAsyncOperation.reset();
+    _loadAssetAsyncRequest.reset();
+    _task.reset();
+}
+
+void Agent::LoadDependencyAsset() {
+    if (_task->HasFailed()) {
+        _task->Status = TaskStatus::Error;
+    } else if (_task->WasLoadDependencyFinish()) {
+        _waitingType = ResourceLoadWaitingType::WaitForBundle;
+        LoadBundle();
+    }
+}
+
+void Agent::LoadBundle() {
+    const BundleInfo& info = _task->BundleInfo;
+    if (_resources.LoadingBundleNames.contains(info.BundleName)) return;
+    const std::string& name = info.BundleName.ToString();
+    if (const BundleObject* pooled = _resources.BundlePool.Spawn(name))
+        return UseBundle(pooled->Bundle);
+    _resources.LoadingBundleNames.insert(info.BundleName);
+    _loadBundleFileAsyncRequest = engine::Bundle::OpenAsync(
+        info.StorageInReadOnly ? _resources.ReadOnlyFile(name) : _resources.ReadWriteFile(name),
+        info.Crc, BundleOffset);
+}
+
+void Agent::UseBundle(std::shared_ptr<engine::Bundle> bundle) {
+    _task->Bundle = std::move(bundle);
+    _waitingType = ResourceLoadWaitingType::WaitForAsset;
+    LoadAsset();
+}
+
+void Agent::LoadAsset() {
+    if (_resources.LoadingAssetNames.contains(_task->AssetName)) return;
+    const std::string& name = _task->AssetName.ToString();
+    if (const AssetObject* pooled = _task->IsScene() ? nullptr : _resources.AssetPool.Spawn(name)) {
+        // The pooled entry has a use of the bundle already, and gives back only that one.
+        _resources.BundlePool.Recycle(_task->Bundle.get());
+        return Finish(AssetPtr(pooled->Asset));
+    }
+    _resources.LoadingAssetNames.insert(_task->AssetName);
+    if (_task->IsScene()) {
+        const size_t dot = name.find('.');
+        _loadAssetAsyncOperation = engine::SceneLoader::LoadAsync(dot == 0 ? name : name.substr(0, dot));
+    } else {
+        _loadAssetAsyncRequest = _task->Bundle->LoadAsync(name);
+    }
+}
+
+template <class Result>
+Agent::Running<Result> Agent::Poll(Running<Result>& running, ResourceLoadStatus status) {
+    if (!running || running->done) return std::exchange(running, nullptr);
+    _task->LoadUpdate(status, running->Progress());
+    return nullptr;
+}
+
+void Agent::UpdateLoadFile() {
+    const auto ended = Poll(_loadBundleFileAsyncRequest, ResourceLoadStatus::LoadingBundleFromFile);
+    if (!ended) return;
+    const BundleName& name = _task->BundleInfo.BundleName;
+    _resources.LoadingBundleNames.erase(name);
+    if (!ended->result) {
+        return OnLoadError(ResourceLoadStatus::BundleNotExist,
+                           Format("Can not load asset bundle from file '{0}'.", name), ended->error);
+    }
+    _resources.BundlePool.Register(std::make_unique<BundleObject>(name.ToString(), ended->result));
+    _resources.BundlePool.Spawn(ended->result.get());
+    UseBundle(ended->result);
+}
+
+void Agent::UpdateLoadAsset() {
+    const auto ended = Poll(_loadAssetAsyncRequest, ResourceLoadStatus::LoadingAsset);
+    if (!ended) return;
+    if (ended->result) return RegisterAndFinish(ended->result);
+    OnLoadError(ResourceLoadStatus::AssetError,
+                Format("Can not load asset '{0}' from asset bundle which is not exist.",
+                       _task->AssetName),
+                ended->error);
+}
+
+void Agent::UpdateLoadScene() {
+    const auto ended = Poll(_loadAssetAsyncOperation, ResourceLoadStatus::LoadingScene);
+    if (!ended) return;
+    const std::string& name = _task->AssetName.ToString();
+    if (!ended->result) {
+        return OnLoadError(ResourceLoadStatus::SceneError,
+                           Format("Can not load scene asset '{0}' from asset bundle.", name),
+                           ended->error);
+    }
+    const auto dummy = std::make_shared<SceneDummy>();
+    dummy->name = name;
+    if (!_resources.LoadedSceneMap.insert_or_assign(name, dummy).second)
+        Log::Warning("Scene {0} was loaded.", name);
+    RegisterAndFinish(dummy);
+}
+
+void Agent::RegisterAndFinish(const AssetPtr& asset) {
+    _resources.AssetPool.Register(std::make_unique<AssetObject>(
+        _task->AssetName.ToString(), asset, _task->Bundle, _task->DependencyAssets));
+    _resources.AssetPool.Spawn(asset.get());
+    _resources.LoadingAssetNames.erase(_task->AssetName);
+    Finish(asset);
+}
+
+void Agent::Finish(const AssetPtr& asset) {
+    _waitingType = ResourceLoadWaitingType::None;
+    _task->Status = TaskStatus::Done;
+    // The callback may end the module, and with it this agent's hold on the task.
+    std::shared_ptr(_task)->LoadSuccess(asset);
+}
+
+void Agent::OnLoadError(ResourceLoadStatus loadStatus, const std::string& message,
+                        const std::string& reason) {
+    if (_task->Bundle) {
+        _resources.LoadingAssetNames.erase(_task->AssetName);
+        _resources.BundlePool.Recycle(_task->Bundle.get());
+    }
+    if (!reason.empty()) Log::Warning(reason);
+    _waitingType = ResourceLoadWaitingType::None;
+    _task->Status = TaskStatus::Error;
+    std::shared_ptr(_task)->LoadFailure(loadStatus, message);
+}
+
+}  // namespace Bastrel

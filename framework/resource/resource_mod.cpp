@@ -1,0 +1,142 @@
+#include "framework/resource/resource_mod.h"
+
+#include <malloc.h>
+
+#include "engine/assets/resources.h"
+#include "engine/base/describe.h"
+#include "engine/host/application.h"
+#include "framework/core/core_mod.h"
+#include "framework/core/event/event_mod.h"
+#include "framework/core/pool/object_pool_mod.h"
+#include "framework/core/utility/path_utility.h"
+#include "framework/resource/catalog/bundle_checker.h"
+#include "framework/resource/loading/editor_loader.h"
+#include "framework/resource/loading/load_agent.h"
+#include "framework/resource/loading/pool_objects.h"
+#include "framework/resource/resource_events.h"
+
+namespace Bastrel {
+namespace {
+
+using engine::Application;
+
+template <class Map, class Key>
+const typename Map::mapped_type* Find(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+bool IsValid(const ResourceName& assetName) {
+    if (assetName.ToString().empty()) Log::Warning("Asset name is invalid.");
+    return !assetName.ToString().empty();
+}
+
+std::string_view RemoteFolderOf(engine::Platform platform) {
+    switch (platform) {
+        case engine::Platform::Android: return "android";
+        case engine::Platform::IPhone: return "ios";
+        case engine::Platform::WindowsEditor: return "windows";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(ResourceMod, ModBase, _remoteHostRoot, _bundleUpdateRetryCount, _loadAgentCount,
+            _editorLoader);
+
+ResourceMod::ResourceMod() = default;
+ResourceMod::~ResourceMod() = default;
+
+void ResourceMod::OnInit() {
+    ReadOnlyPath = Application::ShippedDataPath();
+    ReadWritePath = Application::DataPath();
+    ApplicableVersion = Application::Version();
+    _bundleChecker = std::make_unique<BundleChecker>(*this);
+    AssetPool = Mod::ObjectPool->Create<AssetObject>("Assets Pool", true, true);
+    BundlePool = Mod::ObjectPool->Create<BundleObject>("Bundles Pool", true, true);
+    for (int i = 0; i < _loadAgentCount; ++i)
+        _loadPool.AddAgent(std::make_shared<ResourceLoadAgent>(*this));
+}
+
+void ResourceMod::OnTick(float elapseSeconds, float realElapseSeconds) {
+    const Profiler::Sample sample("ResourceMod.OnTick");
+    if (Mod::Core->EditorMode()) return _editorLoader->Tick(elapseSeconds, realElapseSeconds);
+    _loadPool.Tick(elapseSeconds, realElapseSeconds);
+
+    if (!std::exchange(_unloadUnusedAssets, false)) return;
+    engine::Resources::ReleaseUnused();
+    if (std::exchange(_performGc, false)) {
+        const Profiler::Sample collection("ResourceMod.OnTick.GC.Collect");
+        malloc_trim(0);
+    }
+}
+
+void ResourceMod::OnExit() {
+    _bundleChecker.reset();
+    LoadingAssetNames.clear();
+    LoadingBundleNames.clear();
+    BundleInfos.clear();
+    AssetInfos.clear();
+    AssetDependencyInfos.clear();
+    ReadWriteBundleInfos.clear();
+    _loadPool.Destroy();
+}
+
+const BundleInfo* ResourceMod::TryGetBundleInfo(const BundleName& bundleName) const {
+    return Find(BundleInfos, bundleName);
+}
+
+const AssetInfo* ResourceMod::TryGetAssetInfo(const ResourceName& assetName) const {
+    return IsValid(assetName) ? Find(AssetInfos, assetName) : nullptr;
+}
+
+const AssetDependencyInfo* ResourceMod::TryGetAssetDependencyInfo(
+    const ResourceName& assetName) const {
+    return IsValid(assetName) ? Find(AssetDependencyInfos, assetName) : nullptr;
+}
+
+std::string ResourceMod::ReadOnlyFile(std::string_view name) const {
+    return PathUtility::GetCombinePath(ReadOnlyPath, PathUtility::GetResourceNameWithSuffix(name));
+}
+
+std::string ResourceMod::ReadWriteFile(std::string_view name) const {
+    return PathUtility::GetCombinePath(ReadWritePath, PathUtility::GetResourceNameWithSuffix(name));
+}
+
+void ResourceMod::SetInternalVersion(int internalVersion) {
+    if (std::exchange(_internalVersion, internalVersion) != internalVersion)
+        SetUriPrefix(internalVersion);
+}
+
+void ResourceMod::SetUriPrefix(int internalVersion) {
+    const std::string_view platform = RemoteFolderOf(Application::GetPlatform());
+    UriPrefix = platform.empty()
+                    ? std::string(InvalidId)
+                    : engine::Format("{0}downloadFile/{1}/{2}/{3}/{4}/", _remoteHostRoot,
+                                     RemoteResourceFolder, ApplicableVersion, internalVersion, platform);
+}
+
+void ResourceMod::SetRemoteResourceFolder(std::string folder) {
+    RemoteResourceFolder = std::move(folder);
+    BuildInfoUri = engine::Format("{0}downloadFile/{1}/{2}/buildinfo.json", _remoteHostRoot,
+                                  RemoteResourceFolder, ApplicableVersion);
+}
+
+void ResourceMod::BundleCheck() {
+    if (!Mod::Core->EditorMode() && _bundleChecker) _bundleChecker->DoCheck();
+}
+
+void ResourceMod::OnBundleNeedUpdate(const BundleName&, int, uint32_t) {}
+
+void ResourceMod::OnBundleNeedUpdateDelay(const BundleName&, int, uint32_t,
+                                          const std::vector<int>&) {}
+
+void ResourceMod::OnBundleCheckComplete(int removedCount, int updateCount, int updateTotalLength) {
+    _bundleChecker.reset();
+    if (removedCount > 0) WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+    Mod::Event->Fire(this,
+                     BundleCheckCompleteEventArgs::Make(removedCount, updateCount, updateTotalLength));
+}
+
+}  // namespace Bastrel

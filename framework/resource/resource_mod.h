@@ -1,0 +1,175 @@
+#pragma once
+
+#include <set>
+
+#include "framework/core/mod.h"
+#include "framework/core/pool/object_pool.h"
+#include "framework/core/task/task_pool.h"
+#include "framework/resource/catalog/lists.h"
+#include "framework/resource/loading/load_callbacks.h"
+
+namespace engine {
+class Bundle;
+}
+
+namespace Bastrel {
+
+class EditorLoaderBase;
+
+/// Knows which bundles there are, in the shipped read-only store and in the read-write store that
+/// downloads fill, and loads assets and scenes from them. Nothing can be loaded before BundleCheck
+/// has completed. Its events are in resource_events.h.
+class ResourceMod final : public ModBase, public ListFormat {
+public:
+    static constexpr std::string_view InvalidId = "Unknown";
+
+    using BundleUpdateType = Bastrel::BundleUpdateType;
+    using BundleRwInfo = BundleCopy;
+
+    enum class ResourceLoadStatus {
+        Ok,
+        NotInBundle,
+        BundleNotExist,
+        BundleTypeError,
+        AssetError,
+        SceneError,
+        DependencyError,
+        LoadingBytes,
+        LoadingBundleFromFile,
+        LoadingBundleFromMemory,
+        LoadingAsset,
+        LoadingScene,
+        LoadBytesComplete,
+        LoadBundleFromFileComplete,
+        LoadBundleFromMemoryComplete,
+        LoadAssetComplete,
+        LoadSceneComplete,
+    };
+    enum class ResourceLoadWaitingType { None, WaitForDependencyAsset, WaitForBundle, WaitForAsset };
+
+    class AssetLoadTask;
+    class AssetObject;
+    class BundleChecker;
+    class BundleObject;
+    class ResourceLoadAgent;
+    class ResourceLoadTask;
+    struct ResourceLoadTaskComparer;
+    class SceneDummy;
+    class SceneLoadTask;
+
+    static void Describe(engine::TypeBuilder<ResourceMod>& type);
+
+    ResourceMod();
+    ~ResourceMod() override;
+
+    // Loading. What the catalogue lacks fails before the call returns; all else is reported from a
+    // later tick. An empty name logs an error and is never reported.
+
+    void LoadAsset(const std::string& assetName, const AssetLoadCallbacks& loadCallbacks,
+                   const std::any& userData = {});
+
+    /// Hands back one use of a loaded asset, and releases whatever nobody uses any more.
+    void UnloadAsset(const engine::Asset* asset);
+    void UnloadAsset(const AssetPtr& asset) { UnloadAsset(asset.get()); }
+
+    /// At the next tick, has the engine free the assets that nothing refers to.
+    void UnloadUnusedAssets(bool performGc);
+
+    /// Loads it beside the other scenes.
+    void LoadScene(const std::string& assetName, const SceneLoadCallbacks& loadCallbacks,
+                   const std::any& userData = {});
+
+    /// A scene that is not loaded is never reported.
+    void UnloadScene(const std::string& assetName, const SceneUnloadCallbacks& unloadCallbacks,
+                     const std::any& userData = {});
+
+    /// Reads a whole file, and calls back in a later frame.
+    void LoadBytes(std::string fileUri, LoadBytesCallback loadCallback);
+
+    int TotalBundleLoadAgentCount() const { return _loadPool.TotalAgentCount(); }
+    int FreeBundleLoadAgentCount() const { return _loadPool.FreeAgentCount(); }
+    int WorkingBundleLoadAgentCount() const { return _loadPool.WorkingAgentCount(); }
+    int WaitingBundleLoadTaskCount() const { return _loadPool.WaitingTaskCount(); }
+
+    // The catalogue.
+
+    /// Ends with BundleCheckCompleteEventArgs. Set Variant first. Only the first call counts.
+    void BundleCheck();
+
+    /// Null when there is no such entry; an empty asset name also warns.
+    const BundleInfo* TryGetBundleInfo(const BundleName& bundleName) const;
+    const AssetInfo* TryGetAssetInfo(const ResourceName& assetName) const;
+    const AssetDependencyInfo* TryGetAssetDependencyInfo(const ResourceName& assetName) const;
+
+    int AssetCount() const { return static_cast<int>(AssetInfos.size()); }
+    int BundleCount() const { return static_cast<int>(BundleInfos.size()); }
+
+    /// The path of "name.dat" in each store.
+    std::string ReadOnlyFile(std::string_view name) const;
+    std::string ReadWriteFile(std::string_view name) const;
+
+    // The remote side.
+
+    /// The number of the resource build in use; changing it derives UriPrefix again.
+    int InternalVersion() const { return _internalVersion; }
+    void SetInternalVersion(int internalVersion);
+    void SetUriPrefix(int internalVersion);
+    void SetRemoteResourceFolder(std::string folder);
+    int BundleUpdateRetryCount() const { return _bundleUpdateRetryCount; }
+
+    std::string ReadOnlyPath;
+    std::string ReadWritePath;
+    std::string UriPrefix;  ///< The remote folder of the resource build.
+    std::string BuildInfoUri;
+    std::string RemoteResourceFolder;
+    std::string ApplicableVersion;
+    std::string Variant;
+
+    ByBundle<BundleInfo> BundleInfos;
+    ByAsset<AssetInfo> AssetInfos;
+    ByAsset<AssetDependencyInfo> AssetDependencyInfos;
+    ByBundle<BundleRwInfo> ReadWriteBundleInfos;
+
+    ObjectPool<AssetObject> AssetPool;
+    ObjectPool<BundleObject> BundlePool;
+    std::map<std::string, AssetPtr, engine::IgnoreCaseLess> LoadedSceneMap;
+    std::set<ResourceName, ResourceNameComparer> LoadingAssetNames;
+    std::set<BundleName, BundleNameComparer> LoadingBundleNames;
+
+private:
+    /// Where an asset can be loaded from, and what it needs first.
+    struct Loadable {
+        BundleInfo Bundle;
+        std::vector<ResourceName> Dependencies;
+    };
+
+    void OnCreate() override { Mod::Resource.Claim(*this); }
+    void OnInit() override;
+    void OnTick(float elapseSeconds, float realElapseSeconds) override;
+    void OnExit() override;
+
+    std::optional<Loadable> CheckAsset(const ResourceName& assetName) const;
+    template <class LoadTask, class Callbacks>
+    void LoadMainAsset(const ResourceName& assetName, const Callbacks& loadCallbacks,
+                       const std::any& userData, std::string_view dependencyFailure);
+    bool LoadDependencyAsset(const ResourceName& assetName,
+                             const std::shared_ptr<ResourceLoadTask>& dependTask);
+
+    void OnBundleNeedUpdate(const BundleName& bundleName, int length, uint32_t crc);
+    void OnBundleNeedUpdateDelay(const BundleName& bundleName, int length, uint32_t crc,
+                                 const std::vector<int>& level);
+    void OnBundleCheckComplete(int removedCount, int updateCount, int updateTotalLength);
+
+    std::string _remoteHostRoot;
+    int _bundleUpdateRetryCount = 3;
+    int _loadAgentCount = 32;
+    engine::Ref<EditorLoaderBase> _editorLoader;
+
+    int _internalVersion = 0;
+    bool _unloadUnusedAssets = false;
+    bool _performGc = false;
+    std::unique_ptr<BundleChecker> _bundleChecker;
+    TaskPool<ResourceLoadTask> _loadPool;
+};
+
+}  // namespace Bastrel
