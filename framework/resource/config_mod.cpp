@@ -35,9 +35,10 @@ void ConfigMod::OnLoadSuccess(const std::string& assetName, const AssetPtr& asse
                               const std::any& userData) {
     const auto text = std::dynamic_pointer_cast<engine::TextAsset>(asset);
     Mod::Resource->UnloadAsset(asset);
-    if (text && Parse(text->Text())) return Fire<LoadSuccessEventArgs>(assetName, duration, userData);
-    Fire<LoadFailureEventArgs>(assetName, engine::Format("Config asset '{0}' parse failure.", assetName),
-                               userData);
+    if (text && Parse(text->Text()))
+        return Fire<LoadSuccessEventArgs>(assetName, duration, userData);
+    Fire<LoadFailureEventArgs>(
+        assetName, engine::Format("Config asset '{0}' parse failure.", assetName), userData);
 }
 
 bool ConfigMod::Parse(std::string_view text) {
@@ -60,8 +61,8 @@ bool ConfigMod::Parse(std::string_view text) {
 
 bool ConfigMod::Add(std::string key, bool boolValue, int intValue, float floatValue,
                     std::string stringValue) {
-    const auto [entry, added] =
-        _data.emplace(std::move(key), Value{boolValue, intValue, floatValue, std::move(stringValue)});
+    const auto [entry, added] = _data.emplace(
+        std::move(key), Value{boolValue, intValue, floatValue, std::move(stringValue)});
     if (!added) Log::Warning("Can not add config with key '{0}' which is duplicate.", entry->first);
     return added;
 }

@@ -88,7 +88,8 @@ public:
 
     Rows Records() const {
         Rows rows;
-        for (const auto& record : _table->Records()) rows.push_back(static_cast<const T*>(record.get()));
+        for (const auto& record : _table->Records())
+            rows.push_back(static_cast<const T*>(record.get()));
         return rows;
     }
 
@@ -105,7 +106,8 @@ public:
 private:
     static Rows Sorted(Rows rows, const Comparison& comparison) {
         if (!comparison) return {};
-        std::ranges::stable_sort(rows, [&](const T* a, const T* b) { return comparison(*a, *b) < 0; });
+        std::ranges::stable_sort(rows,
+                                 [&](const T* a, const T* b) { return comparison(*a, *b) < 0; });
         return rows;
     }
 

@@ -19,13 +19,14 @@ void DataTableMod::Fire(const std::any& loadData, const Values&... values) {
 void DataTableMod::OnInit() {
     using Text = const std::string&;
     using Data = const std::any&;
-    _loadCallbacks = {
-        {this, &DataTableMod::OnLoadSuccess},
-        {this, [this](Text name, Text message, Data load) { Fire<LoadFailure>(load, name, message); }},
-        {this, [this](Text name, float progress, Data load) { Fire<LoadUpdate>(load, name, progress); }},
-        {this, [this](Text name, Text dependency, int loaded, int total, Data load) {
-             Fire<LoadDependency>(load, name, dependency, loaded, total);
-         }}};
+    _loadCallbacks = {{this, &DataTableMod::OnLoadSuccess},
+                      {this, [this](Text name, Text message,
+                                    Data load) { Fire<LoadFailure>(load, name, message); }},
+                      {this, [this](Text name, float progress,
+                                    Data load) { Fire<LoadUpdate>(load, name, progress); }},
+                      {this, [this](Text name, Text dependency, int loaded, int total, Data load) {
+                           Fire<LoadDependency>(load, name, dependency, loaded, total);
+                       }}};
 }
 
 std::vector<IDataTable<>*> DataTableMod::DataTables() const {
@@ -41,7 +42,8 @@ IDataTable<>* DataTableMod::Find(const engine::Type* type) const {
 }
 
 bool DataTableMod::Remove(const engine::Type* type) {
-    return std::erase_if(_tables, [type](const auto& table) { return &table->RecordType == type; }) > 0;
+    return std::erase_if(_tables,
+                         [type](const auto& table) { return &table->RecordType == type; }) > 0;
 }
 
 void DataTableMod::Load(const engine::Type* type, const std::string& assetName,
@@ -51,13 +53,14 @@ void DataTableMod::Load(const engine::Type* type, const std::string& assetName,
     Mod::Resource->LoadAsset(assetName, _loadCallbacks, load);
 }
 
-void DataTableMod::OnLoadSuccess(const std::string& assetName, const AssetPtr& asset, float duration,
-                                 const std::any& loadData) {
+void DataTableMod::OnLoadSuccess(const std::string& assetName, const AssetPtr& asset,
+                                 float duration, const std::any& loadData) {
     const auto text = std::dynamic_pointer_cast<engine::TextAsset>(asset);
     Mod::Resource->UnloadAsset(asset);
     const engine::Type* type = std::any_cast<const LoadData&>(loadData).Type;
     if (!type)
-        Fire<LoadFailure>(loadData, assetName, Format("{0} data record type is invalid.", assetName));
+        Fire<LoadFailure>(loadData, assetName,
+                          Format("{0} data record type is invalid.", assetName));
     else if (text && Create(type, text->bytes))
         Fire<LoadSuccess>(loadData, assetName, duration);
     else

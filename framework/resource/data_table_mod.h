@@ -38,7 +38,8 @@ public:
     void Load(const std::string& assetName, const std::any& userData = {}) {
         Load(TypeOf<T>(), assetName, userData);
     }
-    void Load(const engine::Type* type, const std::string& assetName, const std::any& userData = {});
+    void Load(const engine::Type* type, const std::string& assetName,
+              const std::any& userData = {});
 
     template <std::derived_from<IRecord> T>
     bool Contains() const {

@@ -37,8 +37,9 @@ ENGINE_TYPE(LocalizationMod, ModBase);
 bool LocalizationMod::LanguageIsSupported(engine::Language language) {
     using enum engine::Language;
     constexpr engine::Language kSupported[] = {
-        English, Chinese, ChineseSimplified, ChineseTraditional, Dutch, French, German, Italian,
-        Japanese, Russian, Spanish, Korean};
+        English, Chinese, ChineseSimplified, ChineseTraditional, Dutch,
+        French,  German,  Italian,           Japanese,           Russian,
+        Spanish, Korean};
     return std::ranges::count(kSupported, language) > 0;
 }
 
@@ -58,7 +59,8 @@ void LocalizationMod::OnLoadSuccess(const std::string& assetName, const AssetPtr
                                     float duration, const std::any& userData) {
     const auto text = std::dynamic_pointer_cast<engine::TextAsset>(asset);
     Mod::Resource->UnloadAsset(asset);
-    if (text && Parse(text->Text())) return Fire<LoadSuccessEventArgs>(assetName, duration, userData);
+    if (text && Parse(text->Text()))
+        return Fire<LoadSuccessEventArgs>(assetName, duration, userData);
     const char* message =
         text ? "Dictionary asset '{0}' parse failure." : "Dictionary asset '{0}' is invalid.";
     Fire<LoadFailureEventArgs>(assetName, Format(message, assetName), userData);
@@ -80,7 +82,8 @@ bool LocalizationMod::Parse(std::string_view text) {
         for (const pugi::xml_node entry : dictionary.children("String")) {
             const char* key = entry.attribute("Key").value();
             if (Add(key, entry.attribute("Value").value())) continue;
-            Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
+            Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.",
+                         key);
             return false;
         }
     }

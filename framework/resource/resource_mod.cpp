@@ -111,10 +111,10 @@ void ResourceMod::SetInternalVersion(int internalVersion) {
 
 void ResourceMod::SetUriPrefix(int internalVersion) {
     const std::string_view platform = RemoteFolderOf(Application::GetPlatform());
-    UriPrefix = platform.empty()
-                    ? std::string(InvalidId)
-                    : engine::Format("{0}downloadFile/{1}/{2}/{3}/{4}/", _remoteHostRoot,
-                                     RemoteResourceFolder, ApplicableVersion, internalVersion, platform);
+    UriPrefix = platform.empty() ? std::string(InvalidId)
+                                 : engine::Format("{0}downloadFile/{1}/{2}/{3}/{4}/",
+                                                  _remoteHostRoot, RemoteResourceFolder,
+                                                  ApplicableVersion, internalVersion, platform);
 }
 
 void ResourceMod::SetRemoteResourceFolder(std::string folder) {
@@ -134,9 +134,10 @@ void ResourceMod::OnBundleNeedUpdateDelay(const BundleName&, int, uint32_t,
 
 void ResourceMod::OnBundleCheckComplete(int removedCount, int updateCount, int updateTotalLength) {
     _bundleChecker.reset();
-    if (removedCount > 0) WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
-    Mod::Event->Fire(this,
-                     BundleCheckCompleteEventArgs::Make(removedCount, updateCount, updateTotalLength));
+    if (removedCount > 0)
+        WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+    Mod::Event->Fire(
+        this, BundleCheckCompleteEventArgs::Make(removedCount, updateCount, updateTotalLength));
 }
 
 }  // namespace Bastrel

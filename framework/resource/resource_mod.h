@@ -45,7 +45,12 @@ public:
         LoadAssetComplete,
         LoadSceneComplete,
     };
-    enum class ResourceLoadWaitingType { None, WaitForDependencyAsset, WaitForBundle, WaitForAsset };
+    enum class ResourceLoadWaitingType {
+        None,
+        WaitForDependencyAsset,
+        WaitForBundle,
+        WaitForAsset
+    };
 
     class AssetLoadTask;
     class AssetObject;

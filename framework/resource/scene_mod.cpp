@@ -84,7 +84,8 @@ void SceneMod::LoadScene(const std::string& assetName, const std::any& userData)
 
 void SceneMod::UnloadScene(const std::string& assetName, const std::any& userData) {
     if (!IsFree(assetName)) return;
-    if (!IsLoaded(assetName)) return Log::Warning("Scene asset '{0}' is not loaded yet.", assetName);
+    if (!IsLoaded(assetName))
+        return Log::Warning("Scene asset '{0}' is not loaded yet.", assetName);
     _unloadingAssetNames.push_back(assetName);
     Mod::Resource->UnloadScene(assetName, _unloadCallbacks, userData);
 }
@@ -94,8 +95,8 @@ void SceneMod::OnLoadSuccess(const std::string& assetName, float duration,
     if (&engine::Scene::Active() == _modLevel) {
         engine::Scene* loaded = engine::Scene::Find(GetName(assetName));
         if (!loaded) {
-            return OnLoadFailure(assetName, engine::Format("Loaded scene '{0}' is invalid.", assetName),
-                                 userData);
+            return OnLoadFailure(
+                assetName, engine::Format("Loaded scene '{0}' is invalid.", assetName), userData);
         }
         loaded->MakeActive();
     }

@@ -148,7 +148,8 @@ void ResourceMod::BundleChecker::ProcessAssetDependencyInfo(const BundleRecord::
     AssetDependencyInfo info{asset.Name};
     for (const ResourceName& name : asset.Dependencies) {
         const bool catalogued = _resources.TryGetAssetInfo(name) != nullptr;
-        (catalogued ? info.DependencyAssetNames : info.ScatteredDependencyAssetNames).push_back(name);
+        (catalogued ? info.DependencyAssetNames : info.ScatteredDependencyAssetNames)
+            .push_back(name);
     }
     _resources.AssetDependencyInfos[asset.Name] = std::move(info);
 }
@@ -228,8 +229,9 @@ void ResourceMod::BundleChecker::RefreshStatus() {
         Delete(_resources.ReadWriteFile(name.ToString()));
         _resources.ReadWriteBundleInfos.erase(name);
     }
-    _resources.OnBundleCheckComplete(removedCount, updateCount,
-                                     static_cast<int>(std::min<int64_t>(updateTotalLength, INT32_MAX)));
+    _resources.OnBundleCheckComplete(
+        removedCount, updateCount,
+        static_cast<int>(std::min<int64_t>(updateTotalLength, INT32_MAX)));
 }
 
 }  // namespace Bastrel

@@ -55,7 +55,8 @@ public:
     void DoCheck();
 
 private:
-    using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView, const std::string&);
+    using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView,
+                                           const std::string&);
 
     void Fetch(const std::string& path, Parser parse);
     void ParseReadOnlyVersionList(const std::string& fileUri, engine::ByteView bytes,

@@ -74,7 +74,8 @@ void Agent::LoadAsset() {
     _resources.LoadingAssetNames.insert(_task->AssetName);
     if (_task->IsScene()) {
         const size_t dot = name.find('.');
-        _loadAssetAsyncOperation = engine::SceneLoader::LoadAsync(dot == 0 ? name : name.substr(0, dot));
+        _loadAssetAsyncOperation =
+            engine::SceneLoader::LoadAsync(dot == 0 ? name : name.substr(0, dot));
     } else {
         _loadAssetAsyncRequest = _task->Bundle->LoadAsync(name);
     }
@@ -94,7 +95,8 @@ void Agent::UpdateLoadFile() {
     _resources.LoadingBundleNames.erase(name);
     if (!ended->result) {
         return OnLoadError(ResourceLoadStatus::BundleNotExist,
-                           Format("Can not load asset bundle from file '{0}'.", name), ended->error);
+                           Format("Can not load asset bundle from file '{0}'.", name),
+                           ended->error);
     }
     _resources.BundlePool.Register(std::make_unique<BundleObject>(name.ToString(), ended->result));
     _resources.BundlePool.Spawn(ended->result.get());
@@ -105,10 +107,10 @@ void Agent::UpdateLoadAsset() {
     const auto ended = Poll(_loadAssetAsyncRequest, ResourceLoadStatus::LoadingAsset);
     if (!ended) return;
     if (ended->result) return RegisterAndFinish(ended->result);
-    OnLoadError(ResourceLoadStatus::AssetError,
-                Format("Can not load asset '{0}' from asset bundle which is not exist.",
-                       _task->AssetName),
-                ended->error);
+    OnLoadError(
+        ResourceLoadStatus::AssetError,
+        Format("Can not load asset '{0}' from asset bundle which is not exist.", _task->AssetName),
+        ended->error);
 }
 
 void Agent::UpdateLoadScene() {

@@ -38,7 +38,8 @@ using SceneUnloadSuccess = engine::Delegate<const std::string&, const std::any&>
 using SceneUnloadFailure = AssetLoadFailure;
 
 /// (URI, bytes, message); the message is empty unless it failed.
-using LoadBytesCallback = engine::Delegate<const std::string&, engine::ByteView, const std::string&>;
+using LoadBytesCallback =
+    engine::Delegate<const std::string&, engine::ByteView, const std::string&>;
 
 struct AssetLoadCallbacks {
     AssetLoadSuccess Success;

@@ -8,11 +8,11 @@ namespace Bastrel {
 
 using engine::Guarded;
 
-
-ENGINE_ENUM(ResourceMod::ResourceLoadStatus, Ok, NotInBundle, BundleNotExist, BundleTypeError, AssetError, SceneError,
-            DependencyError, LoadingBytes, LoadingBundleFromFile, LoadingBundleFromMemory,
-            LoadingAsset, LoadingScene, LoadBytesComplete, LoadBundleFromFileComplete,
-            LoadBundleFromMemoryComplete, LoadAssetComplete, LoadSceneComplete);
+ENGINE_ENUM(ResourceMod::ResourceLoadStatus, Ok, NotInBundle, BundleNotExist, BundleTypeError,
+            AssetError, SceneError, DependencyError, LoadingBytes, LoadingBundleFromFile,
+            LoadingBundleFromMemory, LoadingAsset, LoadingScene, LoadBytesComplete,
+            LoadBundleFromFileComplete, LoadBundleFromMemoryComplete, LoadAssetComplete,
+            LoadSceneComplete);
 
 const ResourceMod::ResourceLoadTaskComparer ResourceMod::ResourceLoadTaskComparer::Default{};
 
@@ -38,8 +38,10 @@ void ResourceMod::ResourceLoadTask::LoadFailure(ResourceLoadStatus, const std::s
     Guarded([&] { _loadCallbacks.Failure(AssetName.ToString(), message, _userData); });
 }
 
-void ResourceMod::ResourceLoadTask::LoadUpdate(ResourceLoadStatus loadStatus, float progress) const {
-    if (loadStatus == (IsScene() ? ResourceLoadStatus::LoadingScene : ResourceLoadStatus::LoadingAsset))
+void ResourceMod::ResourceLoadTask::LoadUpdate(ResourceLoadStatus loadStatus,
+                                               float progress) const {
+    if (loadStatus ==
+        (IsScene() ? ResourceLoadStatus::LoadingScene : ResourceLoadStatus::LoadingAsset))
         Guarded([&] { _loadCallbacks.Update(AssetName.ToString(), progress, _userData); });
 }
 
@@ -88,8 +90,9 @@ void ResourceMod::AssetLoadTask::LoadFailure(ResourceLoadStatus loadStatus,
         const auto& statuses = engine::TypeOf<ResourceLoadStatus>().enumerators;
         _dependTask->LoadFailure(
             ResourceLoadStatus::DependencyError,
-            engine::Format("Can not load dependency asset {0}, status is {1}, error message is {2}.",
-                           AssetName, statuses[static_cast<size_t>(loadStatus)].name, message));
+            engine::Format(
+                "Can not load dependency asset {0}, status is {1}, error message is {2}.",
+                AssetName, statuses[static_cast<size_t>(loadStatus)].name, message));
     }
     ResourceLoadTask::LoadFailure(loadStatus, message);
 }

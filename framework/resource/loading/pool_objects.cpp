@@ -29,7 +29,8 @@ void ResourceMod::AssetObject::OnUnload(bool force) {
     _dependencyAssets.clear();
     if (!_bundle) return;
     if (!isTemplate) _bundle->Release(Name);
-    if (Mod::Resource && Mod::Resource->BundlePool) Mod::Resource->BundlePool.Recycle(_bundle.get());
+    if (Mod::Resource && Mod::Resource->BundlePool)
+        Mod::Resource->BundlePool.Recycle(_bundle.get());
     _bundle.reset();
 }
 

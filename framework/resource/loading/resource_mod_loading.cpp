@@ -41,7 +41,8 @@ engine::Routine UnloadSceneCo(std::string assetName, SceneUnloadCallbacks unload
 void ResourceMod::LoadAsset(const std::string& assetName, const AssetLoadCallbacks& loadCallbacks,
                             const std::any& userData) {
     if (assetName.empty()) return Log::Error("Asset name is invalid.");
-    if (Mod::Core->EditorMode()) return _editorLoader->LoadAsset(assetName, loadCallbacks, userData);
+    if (Mod::Core->EditorMode())
+        return _editorLoader->LoadAsset(assetName, loadCallbacks, userData);
     LoadMainAsset<AssetLoadTask>(
         ResourceName(assetName), loadCallbacks, userData,
         "Can not add dependency asset task '{0}' when add main asset task '{1}'.");
@@ -50,7 +51,8 @@ void ResourceMod::LoadAsset(const std::string& assetName, const AssetLoadCallbac
 void ResourceMod::LoadScene(const std::string& assetName, const SceneLoadCallbacks& loadCallbacks,
                             const std::any& userData) {
     if (assetName.empty()) return Log::Error("Scene asset name is invalid.");
-    if (Mod::Core->EditorMode()) return _editorLoader->LoadScene(assetName, loadCallbacks, userData);
+    if (Mod::Core->EditorMode())
+        return _editorLoader->LoadScene(assetName, loadCallbacks, userData);
     LoadMainAsset<SceneLoadTask>(ResourceName(assetName), loadCallbacks, userData,
                                  "Can not load dependency asset '{0}' when load scene '{1}'.");
 }
@@ -71,10 +73,11 @@ void ResourceMod::LoadMainAsset(const ResourceName& assetName, const Callbacks& 
                                 const std::any& userData, std::string_view dependencyFailure) {
     const auto loadable = CheckAsset(assetName);
     if (!loadable) {
-        return loadCallbacks.Failure(assetName.ToString(), engine::Format(kNotInCatalog, assetName), userData);
+        return loadCallbacks.Failure(assetName.ToString(), engine::Format(kNotInCatalog, assetName),
+                                     userData);
     }
-    const auto task = std::make_shared<LoadTask>(assetName, loadable->Bundle, loadable->Dependencies,
-                                                 loadCallbacks, userData);
+    const auto task = std::make_shared<LoadTask>(assetName, loadable->Bundle,
+                                                 loadable->Dependencies, loadCallbacks, userData);
     for (const ResourceName& dependency : loadable->Dependencies) {
         if (LoadDependencyAsset(dependency, task)) continue;
         return task->LoadFailure(ResourceLoadStatus::DependencyError,
