@@ -14,8 +14,9 @@ public:
         std::string AssetName;
         std::any UserData;
     };
+    struct UnloadFailure : LoadFailure {};
     using UnloadSuccessEventArgs = Payload<UnloadSuccess>;
-    using UnloadFailureEventArgs = Payload<LoadFailure, struct SceneUnloadFailure>;
+    using UnloadFailureEventArgs = Payload<UnloadFailure>;
 
     using Names = std::vector<std::string>;
 
