@@ -41,8 +41,10 @@ EGLConfig ChooseConfig(EGLDisplay egl) {
 OffscreenDisplay::~OffscreenDisplay() {
     ReleaseDevice();
     if (!m_Egl) return;
+    // EGL itself stays: ending it unloads the driver, whose own memory then counts as leaked.
+    eglDestroySurface(m_Egl, eglGetCurrentSurface(EGL_DRAW));
+    eglDestroyContext(m_Egl, eglGetCurrentContext());
     eglMakeCurrent(m_Egl, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(m_Egl);
 }
 
 void OffscreenDisplay::OpenContext() {
