@@ -21,6 +21,10 @@ struct State {
     double now = 0;
     double unscaledNow = 0;
     int64_t frameCount = 0;
+
+    double lastFrontFrame = 0;  ///< In real time.
+    double frontSeconds = 0;    ///< The sum of this pause's front frames.
+    double lead = 0;            ///< The same during a front frame, else 0.
 };
 
 State& state = EngineStatic<State>();
@@ -28,9 +32,9 @@ State& state = EngineStatic<State>();
 }  // namespace
 
 float Time::Delta() { return state.delta; }
-double Time::Now() { return state.now; }
+double Time::Now() { return state.now + state.lead; }
 float Time::UnscaledDelta() { return state.unscaledDelta; }
-double Time::UnscaledNow() { return state.unscaledNow; }
+double Time::UnscaledNow() { return state.unscaledNow + state.lead; }
 double Time::Real() { return state.clock->Seconds() - state.start; }
 double Time::Stopwatch() { return state.pausedSince.value_or(Real()) - state.timePaused; }
 int64_t Time::WallClockMs() { return state.clock->WallMs(); }
@@ -54,10 +58,21 @@ void Time::BeginFrame() {
     ++state.frameCount;
 }
 
+void Time::BeginFrontFrame() {
+    const double real = Real();
+    const double elapsed = std::min<double>(real - state.lastFrontFrame, kLongestFrame);
+    state.lastFrontFrame = real;
+    state.delta = state.unscaledDelta = static_cast<float>(elapsed);
+    state.lead = state.frontSeconds += elapsed;
+}
+
+void Time::EndFrontFrame() { state.lead = 0; }
+
 void Time::SetPaused(bool paused) {
     if (paused == state.pausedSince.has_value()) return;
     if (paused) {
-        state.pausedSince = Real();
+        state.pausedSince = state.lastFrontFrame = Real();
+        state.frontSeconds = 0;
     } else {
         state.timePaused += Real() - *state.pausedSince;
         state.pausedSince.reset();

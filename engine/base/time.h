@@ -45,6 +45,11 @@ public:
     static void Start(const Clock& clock);
     static void BeginFrame();
     static void SetPaused(bool paused);
+
+    /// Between these two, during a pause, time seems to run on at normal speed: for whatever stands
+    /// in front of the application. None of it is left afterwards.
+    static void BeginFrontFrame();
+    static void EndFrontFrame();
 };
 
 }  // namespace engine

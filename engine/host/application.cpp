@@ -40,6 +40,7 @@ Reachability Application::InternetReachability() {
 }
 
 bool Application::IsPaused() { return Host::Current().IsPaused(); }
+void Application::PauseBehind(Node& front) { Host::Current().PauseBehind(front); }
 void Application::Quit() { Host::Current().RequestQuit(); }
 void Application::Restart() { Host::Current().RequestRestart(); }
 

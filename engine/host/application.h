@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Node;
+
 enum class Platform { Android, IPhone, Windows, WindowsEditor, Other };
 
 enum class Reachability { NotReachable, CarrierData, LocalNetwork };
@@ -48,6 +50,11 @@ public:
     static Reachability InternetReachability();
 
     static bool IsPaused();
+
+    /// From the end of this frame until `front` is destroyed, the application is paused behind that
+    /// node, as behind another program's screen. The components on and below it still get their
+    /// updates, time and input, and frames are drawn; routines, tweens and sound all wait.
+    static void PauseBehind(Node& front);
 
     /// Both take effect at the end of the frame. A restart destroys every node, resets the game's
     /// statics and loads the start scene again.

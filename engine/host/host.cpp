@@ -68,8 +68,8 @@ void Host::Run() {
 }
 
 void Host::Frame() {
-    m_Devices.clock->WaitForFrame(m_Paused ? kPollsPerSecondWhilePaused
-                                           : Application::targetFrameRate);
+    m_Devices.clock->WaitForFrame(m_Away ? kPollsPerSecondWhilePaused
+                                         : Application::targetFrameRate);
     m_Devices.display->PollEvents(*this);
     Console::Flush();
     if (!m_Paused) {
@@ -77,11 +77,15 @@ void Host::Frame() {
         m_Devices.display->Present();
         Routines::ResumeAtEndOfFrame();
         Lifecycle::Reap();
+    } else if (!m_Away) {
+        RunFront();
     }
+    UpdatePause();
     if (std::exchange(m_RestartRequested, false)) {
         // To the game a restart is a quit and a start, so that it stores what a quit stores.
         Lifecycle::AnnounceQuit();
         EndGame();
+        UpdatePause();
         LoadStartScene();
     }
     Preferences::Commit();
@@ -100,7 +104,22 @@ void Host::Simulate() {
     AudioSource::AdvanceAll(*m_Devices.audio, Time::UnscaledDelta());
 }
 
+void Host::RunFront() {
+    Time::BeginFrontFrame();
+    Input::BeginFrame();
+    if (m_Front) Lifecycle::UpdateOnly(*m_Front);
+    m_Devices.display->Present();
+    Time::EndFrontFrame();
+    Lifecycle::Reap();
+}
+
 void Host::SetPaused(bool paused) {
+    m_Away = paused;
+    UpdatePause();
+}
+
+void Host::UpdatePause() {
+    const bool paused = m_Away || m_Front;
     if (std::exchange(m_Paused, paused) == paused) return;
     Time::SetPaused(paused);
     m_Devices.audio->SetPaused(paused);

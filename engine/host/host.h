@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/host/application.h"
 #include "engine/host/display.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -35,11 +36,14 @@ public:
     /// Runs frames until the game, the window, SIGINT or SIGTERM asks to quit.
     void Run();
 
-    /// Waits until the next frame is due and runs it. While paused it only polls the display.
+    /// Waits until the next frame is due and runs it. While paused it only polls the display, and
+    /// runs whatever stands in front.
     void Frame();
 
-    /// Tells the components, and stops or restarts time. Called between frames.
+    /// Tells the components, and stops or restarts time. Called between frames. A node in front
+    /// keeps the application paused, and waits while it is paused from here.
     void SetPaused(bool paused);
+    void PauseBehind(Node& front) { m_Front = &front; }
     bool IsPaused() const { return m_Paused; }
 
     void RequestQuit() { m_QuitRequested = true; }
@@ -57,12 +61,16 @@ private:
     };
 
     void Simulate();
+    void RunFront();
+    void UpdatePause();
     void EndGame();
 
     LaunchOptions m_Options;
     Devices m_Devices;
     Cleanup m_Cleanup;
     std::shared_ptr<ProjectSettings> m_Settings;
+    Ref<Node> m_Front;
+    bool m_Away = false;  ///< Paused by SetPaused.
     bool m_Paused = false;
     bool m_QuitRequested = false;
     bool m_RestartRequested = false;

@@ -75,6 +75,18 @@ void Lifecycle::LateUpdate() {
     state.lateUpdate.Run([](Component& component) { component.OnLateUpdate(); });
 }
 
+void Lifecycle::UpdateOnly(Node& branch) {
+    for (const auto callback : {&Component::OnUpdate, &Component::OnLateUpdate}) {
+        branch.Walk([callback](Node& node) {
+            for (size_t i = 0; i < node.m_Components.size(); ++i) {
+                Component& component = *node.m_Components[i];
+                if (component.m_Running && !component.m_Start.wanted && !component.m_Destroyed)
+                    Guarded([&] { (component.*callback)(); });
+            }
+        });
+    }
+}
+
 void Lifecycle::Propagate(Node& node, bool ownerActive) {
     const bool active = ownerActive && node.m_ActiveSelf;
     if (std::exchange(node.m_Active, active) == active) return;

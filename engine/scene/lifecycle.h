@@ -15,6 +15,9 @@ public:
     static void Update();
     static void LateUpdate();
 
+    /// In place of those: updates, then late-updates, the started components of one branch.
+    static void UpdateOnly(Node& branch);
+
     /// Ends and frees whatever was destroyed. Never called from inside a callback.
     static void Reap();
 
