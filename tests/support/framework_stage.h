@@ -11,8 +11,10 @@
 /// test needs to `modules`, then call Mod::Init.
 class FrameworkStage : public Stage {
 public:
-    explicit FrameworkStage(std::string assetDir = engine::DefaultAssetDir())
-        : Stage(std::move(assetDir)) {
+    explicit FrameworkStage(
+        std::string assetDir = engine::DefaultAssetDir(),
+        std::unique_ptr<engine::AudioDevice> audio = std::make_unique<engine::AudioDevice>())
+        : Stage(std::move(assetDir), 60, std::move(audio)) {
         using namespace Bastrel;
         modules.Add<CoreMod>().SetLogLevel(LogLevel::Info);
         modules.Add<ReferenceMod>();

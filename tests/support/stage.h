@@ -10,9 +10,12 @@
 /// A host on the virtual clock, with a data folder of its own and no scene loaded yet.
 class Stage {
 public:
-    explicit Stage(std::string assetDir = engine::DefaultAssetDir(), int frameRate = 60)
+    explicit Stage(
+        std::string assetDir = engine::DefaultAssetDir(), int frameRate = 60,
+        std::unique_ptr<engine::AudioDevice> audio = std::make_unique<engine::AudioDevice>())
         : host({.dataDir = dataDir.Path(), .assetDir = std::move(assetDir)},
-               {.clock = std::make_unique<engine::VirtualClock>(frameRate)}),
+               {.clock = std::make_unique<engine::VirtualClock>(frameRate),
+                .audio = std::move(audio)}),
           m_FrameRate(frameRate) {}
 
     void Frames(int count = 1) {

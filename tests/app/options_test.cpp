@@ -1,0 +1,38 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<int> Parse(std::vector<const char*> words, app::Options& options) {
+    words.insert(words.begin(), "corvane");
+    return app::ParseOptions(static_cast<int>(words.size()), const_cast<char**>(words.data()), "",
+                             options);
+}
+
+TEST(Options, AMistakeExitsWithTwo) {
+    app::Options options;
+    const std::vector<const char*> mistakes[] = {
+        {"--fast"}, {"--size", "720"}, {"--size", "0x0"}, {"--language", "Elvish"}, {"--scene"}};
+    for (const auto& words : mistakes) EXPECT_EQ(Parse(words, options), 2) << words[0];
+    EXPECT_EQ(Parse({"--version"}, options), 0);
+
+    EXPECT_FALSE(Parse({"--size", "450x800", "--language", "french"}, options));
+    EXPECT_EQ(options.size->height, 800);
+    EXPECT_EQ(options.launch.language, engine::Language::French);
+}
+
+TEST(Options, TheLanguageComesFromTheLocale) {
+    using enum engine::Language;
+    const std::pair<const char*, engine::Language> cases[] = {{"", English},
+                                                              {"C.UTF-8", English},
+                                                              {"ru_RU.UTF-8", Russian},
+                                                              {"vi", Vietnamese},
+                                                              {"zh_CN.UTF-8", ChineseSimplified},
+                                                              {"zh_TW", ChineseTraditional},
+                                                              {"xx_XX", Unknown}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(engine::LanguageOfLocale(locale), language) << locale;
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "engine/host/application.h"
+#include "tests/support/resource_stage.h"
+
+namespace Bastrel {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Short(std::string_view text) {
+    return static_cast<char>(text.size()) + std::string(text);
+}
+
+std::string Int(uint32_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+
+/// A bundle of 1,000 bytes with no assets.
+std::string Record(std::string_view name, std::string_view variant, uint32_t crc, char type = 1) {
+    return Short(name) + Short(variant) + type + Int(0) + Int(1000) + Int(crc) + Int(0);
+}
+
+std::string Copy(std::string_view name, std::string_view variant, uint32_t crc) {
+    return Short(name) + Short(variant) + Int(1000) + Int(crc);
+}
+
+std::string VersionList(int version, int count, const std::string& records) {
+    return "KQV\3" + Short(engine::Application::Version()) + Int(version) + Int(count) + records;
+}
+
+// Two bundles: "ui.english", for levels 3 and 5, whose "Form" needs "Icon" and "Gone"; and "art".
+const std::string kRecords =
+    "\2ui\7english\2"
+    "\2\0\0\0"
+    "\3\0\0\0"
+    "\5\0\0\0"
+    "\x10\x27\0\0"
+    "\x78\x56\x34\x12"
+    "\1\0\0\0"
+    "\4Form"
+    "\2\0\0\0"
+    "\4Icon"
+    "\4Gone"
+    "\3art\0\1"
+    "\0\0\0\0"
+    "\x20\0\0\0"
+    "\xff\0\0\0"
+    "\1\0\0\0"
+    "\4icon"
+    "\0\0\0\0"s;
+const std::string kResourceList =
+    "KQR\3"
+    "\2\0\0\0"
+    "\2UI\7English"
+    "\x10\x27\0\0"
+    "\x78\x56\x34\x12"
+    "\3art\0"
+    "\x20\0\0\0"
+    "\xff\0\0\0"s;
+
+class BundleCheck : public testing::Test {
+protected:
+    void Ship(const std::string& versionList, const std::string& resourceList) {
+        stage.reset();
+        engine::WriteFile(assetDir + "/bundles/version.dat", engine::AsBytes(versionList));
+        engine::WriteFile(assetDir + "/bundles/list.dat", engine::AsBytes(resourceList));
+        stage.emplace(assetDir);
+    }
+    bool Stored(const char* file) { return std::filesystem::exists(stage->dataDir / file); }
+
+    BuiltContent content{{}};
+    std::string assetDir = content.AssetDir();
+    std::optional<ResourceStage> stage;
+};
+
+TEST_F(BundleCheck, FillsTheCatalogueFromListsWrittenByHand) {
+    Ship(VersionList(7, 2, kRecords), kResourceList);
+    EXPECT_EQ(stage->Check().value().UpdateCount, 0);
+    const ResourceMod& resources = stage->resources;
+    EXPECT_TRUE(resources.UriPrefix.ends_with("downloadFile//1.0.0/7/android/"));
+
+    const BundleInfo& ui = resources.BundleInfos.at({"ui", "english"});
+    EXPECT_EQ(ui.Length, 10'000);
+    EXPECT_EQ(ui.Crc, 0x12345678u);
+    EXPECT_TRUE(ui.StorageInReadOnly);
+    const AssetDependencyInfo& form = resources.AssetDependencyInfos.at(ResourceName("form"));
+    EXPECT_EQ(form.DependencyAssetNames, std::vector{ResourceName("Icon")});
+    EXPECT_EQ(form.ScatteredDependencyAssetNames, std::vector{ResourceName("Gone")});
+}
+
+TEST_F(BundleCheck, KeepsOnlyTheDownloadedCopiesThatAreNeeded) {
+    Ship(VersionList(1, 0, ""), "KQR\3" + Int(2) + Copy("both", "", 1) + Copy("newer", "", 1));
+    stage->dataDir.Write(
+        "version.dat",
+        VersionList(2, 5,
+                    Record("both", "", 1) + Record("newer", "", 2) + Record("stale", "", 3) +
+                        Record("later", "", 4, 2) + Record("Text", "chinese", 5)));
+    stage->dataDir.Write("list.dat", "KQR\3" + Int(5) + Copy("both", "", 1) +
+                                         Copy("Text", "chinese", 5) + Copy("stale", "", 9) +
+                                         Copy("unused", "", 9) + Copy("newer", "", 2));
+    for (const char* file :
+         {"both.dat", "newer.dat", "stale.dat", "unused.dat", "Text.chinese.dat"})
+        stage->dataDir.Write(file, "bytes");
+
+    const BundleCheckComplete result = stage->Check().value();
+    EXPECT_EQ(result.RemovedCount, 3);
+    EXPECT_EQ(result.UpdateCount, 1);
+    EXPECT_EQ(result.UpdateTotalLength, 1000);
+    EXPECT_FALSE(stage->resources.BundleInfos.at({"newer", ""}).StorageInReadOnly);
+    EXPECT_TRUE(Stored("newer.dat") && Stored("Text.chinese.dat"));
+    EXPECT_FALSE(Stored("both.dat") || Stored("stale.dat") || Stored("unused.dat"));
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
+              "KQR\3" + Int(2) + Copy("newer", "", 2) + Copy("Text", "chinese", 5));
+}
+
+TEST_F(BundleCheck, ANameThatLeavesTheStoreMakesItsListInvalid) {
+    const TempDir elsewhere;
+    elsewhere.Write("precious.dat", "keep");
+    const std::string absolute = elsewhere / "precious";
+    for (const std::string& name : {absolute, "../.." + absolute}) {
+        Ship(VersionList(1, 0, ""), "KQR\3" + Int(0));
+        stage->dataDir.Write("version.dat", VersionList(2, 1, Record("a", "/" + name + "/..", 1)));
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy(name, "", 1));
+        EXPECT_EQ(stage->Check().value().RemovedCount, 0);
+        EXPECT_EQ(stage->log.Take("Read write version list is invalid"), 1);
+        EXPECT_EQ(stage->log.Take("Read write resources list is invalid."), 1);
+        EXPECT_EQ(stage->log.Take("is no path within a store"), 1);
+    }
+    EXPECT_TRUE(engine::ReadFile(absolute + ".dat"));
+}
+
+TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListIsFatal) {
+    const std::string versionList = VersionList(7, 2, kRecords);
+    for (size_t size = 0; size < versionList.size(); ++size) {
+        Ship(versionList.substr(0, size), kResourceList);
+        EXPECT_FALSE(stage->Check());
+        EXPECT_EQ(stage->log.Take("ABORT: Read only version list"), 1) << size;
+
+        Ship(VersionList(1, 0, ""), kResourceList);
+        stage->dataDir.Write("version.dat", versionList.substr(0, size));
+        EXPECT_TRUE(stage->Check());
+        EXPECT_EQ(stage->log.Take("Read write version list"), 1) << size;
+        EXPECT_EQ(stage->resources.InternalVersion(), 1);
+        EXPECT_EQ(stage->resources.AssetCount(), 0);
+        EXPECT_FALSE(Stored("version.dat"));
+    }
+    for (size_t size = 1; size < kResourceList.size(); ++size) {
+        Ship(versionList, kResourceList.substr(0, size));
+        EXPECT_TRUE(stage->Check());
+        EXPECT_EQ(stage->log.Take("Parse resource list exception"), 1) << size;
+        EXPECT_EQ(stage->log.Take("Read only resources list is invalid."), 1) << size;
+    }
+}
+
+TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
+    const std::string versionList = VersionList(7, 2, kRecords);
+    for (size_t at = 0; at < versionList.size() + kResourceList.size(); ++at) {
+        std::string both = versionList + kResourceList;
+        both[at] ^= 0x7f;
+        Ship(versionList, kResourceList);
+        stage->dataDir.Write("version.dat", both.substr(0, versionList.size()));
+        stage->dataDir.Write("list.dat", both.substr(versionList.size()));
+        EXPECT_TRUE(stage->Check()) << at;
+        for (const char* message : {"invalid", "Parse resource list exception", "name is null."})
+            stage->log.Take(message);
+    }
+}
+
+}  // namespace
+}  // namespace Bastrel
