@@ -22,6 +22,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (error != std::errc{} || end != text.end()) return std::nullopt;
     switch (text.size()) {
         case 3: return Color{(bits >> 8) / 15.0f, (bits >> 4 & 15) / 15.0f, (bits & 15) / 15.0f};
+        case 4: return Parse(std::string("#").append(text, 0, 3))->WithAlpha((bits & 15) / 15.0f);
         case 6: return Hex(bits);
         case 8: return Hex(bits >> 8, (bits & 255) / 255.0f);
         default: return std::nullopt;

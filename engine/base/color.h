@@ -16,7 +16,7 @@ struct Color {
         return {(rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
     }
 
-    /// Reads "#rgb", "#rrggbb" or "#rrggbbaa"; nothing for any other text.
+    /// Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; nothing for any other text.
     static std::optional<Color> Parse(std::string_view text);
 
     /// "#rrggbbaa".

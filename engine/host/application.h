@@ -43,6 +43,7 @@ public:
 
     /// A phone, wherever it runs: that is the platform the game is written for.
     static Platform GetPlatform() { return Platform::Android; }
+    static std::string_view DeviceModel() { return "Desktop"; }
     static Language SystemLanguage() { return Options().language; }
     static bool IsDevelopmentBuild();
 

@@ -54,7 +54,9 @@ Value ToValue(const Document& document) {
     return map;
 }
 
-Value Parse(std::string_view json) {
+}  // namespace
+
+Value Json::Parse(std::string_view json) {
     const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
         if (depth > kMaxDepth) throw engine::DataError("The JSON text is nested too deeply.");
         return true;
@@ -66,15 +68,13 @@ Value Parse(std::string_view json) {
     }
 }
 
-}  // namespace
-
 std::string IJsonHandler::ToJson(const engine::Type& type, const void* obj) const {
     return ToDocument(type.write(obj)).dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
 void IJsonHandler::Overwrite(const engine::Type& type, void* obj, std::string_view json) const {
     IgnoreUnknownKeys context;
-    type.read(obj, Parse(json), context);
+    type.read(obj, Json::Parse(json), context);
 }
 
 const VandorJsonHandler VandorJsonHandler::Default;

@@ -54,6 +54,9 @@ class Json {
 public:
     static const IJsonHandler*& Handler;
 
+    /// The text without a type, for a reader of its own. Malformed text throws engine::DataError.
+    static engine::Value Parse(std::string_view json);
+
     static std::string ToJson(const engine::Type& type, const void* obj);
     template <class T>
     static std::string ToJson(const T& obj) {

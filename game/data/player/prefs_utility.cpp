@@ -1,0 +1,148 @@
+#include "game/data/player/prefs_utility.h"
+
+#include "engine/host/preferences.h"
+#include "framework/core/log.h"
+#include "game/data/player/salvage.h"
+#include "game/data/timers/time_utility.h"
+
+using Bastrel::Log;
+using engine::DateTime;
+using engine::Preferences;
+
+namespace PrefsUtility {
+namespace {
+
+constexpr std::string_view kLaunchCount = "player_launch_count";
+constexpr std::string_view kOfflineTime = "player_offline_time";
+constexpr std::string_view kGuideState = "guide_state";
+constexpr std::string_view kStampPattern = "yyyy:MM:dd HH:mm:ss.fff";
+constexpr int kGuideFinished = 5;
+
+/// Far above what play can reach, and far enough below the limit of an int to add to.
+constexpr int kLargestCount = 1'000'000'000;
+
+std::string CarBuyKey(int level) { return engine::Format("car_buy_times_{0}", level); }
+
+int GetWithin(std::string_view key, int lowest, int highest) {
+    const int stored = Preferences::GetInt(key);
+    const int value = std::clamp(stored, lowest, highest);
+    if (value != stored) {
+        Salvage::Report(key, std::to_string(stored));
+        Preferences::SetInt(key, value);
+    }
+    return value;
+}
+
+int GetCount(std::string_view key) { return GetWithin(key, 0, kLargestCount); }
+void Increment(std::string_view key) { Preferences::SetInt(key, GetCount(key) + 1); }
+
+/// Nothing when no date is stored. A text that is no date is set aside.
+std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern) {
+    const std::string text = Preferences::GetString(key);
+    if (text.empty()) return std::nullopt;
+    const auto date = TimeUtility::StringToDatetime(text, pattern);
+    if (!date) {
+        Salvage::Report(key, text);
+        Preferences::SetString(key, "");
+    }
+    return date;
+}
+
+}  // namespace
+
+std::string GetPlayData() { return Preferences::GetString(Key_Player); }
+void SetPlayData(std::string_view json) { Preferences::SetString(Key_Player, json); }
+std::string GetPlayAssetData() { return Preferences::GetString(Key_Assets); }
+void SetPlayAssetData(std::string_view json) { Preferences::SetString(Key_Assets, json); }
+std::string GetCarParkingData() { return Preferences::GetString(Key_Parking); }
+void SetCarParkingData(std::string_view json) { Preferences::SetString(Key_Parking, json); }
+std::string GetCurrencyData() { return Preferences::GetString(Key_Currency); }
+void SetCurrencyData(std::string_view json) { Preferences::SetString(Key_Currency, json); }
+std::string GetAddtionData() { return Preferences::GetString(Key_Addtion); }
+void SetAddtionData(std::string_view json) { Preferences::SetString(Key_Addtion, json); }
+
+int GetCarBuyTimes(int level) { return GetCount(CarBuyKey(level)); }
+void SetCarBuyTimes(int level) { Increment(CarBuyKey(level)); }
+int GetLaunchCount() { return GetCount(kLaunchCount); }
+void SetLaunchCount() { Increment(kLaunchCount); }
+int GetGuideState() { return GetWithin(kGuideState, 0, kGuideFinished); }
+void SetGuideState(int state) { Preferences::SetInt(kGuideState, state); }
+int GetCurrentTrackId() { return GetCount(Key_Current_Track); }
+void SetCurrentTrackId(int id) { Preferences::SetInt(Key_Current_Track, id); }
+int GetCurrentTrackDieTimes() { return GetCount(Key_Current_Track_Die); }
+void SetCurrentTrackDieTimes(int dieTimes) { Preferences::SetInt(Key_Current_Track_Die, dieTimes); }
+int GetWinNum() { return GetWithin(Key_Win_Times, -kLargestCount, kLargestCount); }
+
+void SetWinNum(bool ifWin) {
+    const int streak = GetWinNum();
+    Preferences::SetInt(Key_Win_Times, ifWin ? std::max(streak, 0) + 1 : std::min(streak, 0) - 1);
+}
+
+DateTime GetOffLineTime() { return GetDate(kOfflineTime, kStampPattern).value_or(DateTime::Now()); }
+
+void SetOffLineTime() {
+    Preferences::SetString(kOfflineTime, DateTime::Now().ToString(kStampPattern));
+}
+
+void SetBeginSpeedUp(int timeSpan) {
+    DateTime start;
+    int length = 0;
+    if (GetSpeedUpTime(start, length)) {
+        Log::Info("Append speed up :{0} & {1} & {2}", start, timeSpan, length);
+    } else {
+        const std::string now = DateTime::Now().ToString(kStampPattern);
+        Preferences::SetString(Key_SpeedUp_Time, now);
+        Log::Info("Set speed up :{0} & {1}", now, timeSpan);
+    }
+    Preferences::SetInt(Key_SpeedUp_Span, length + timeSpan);
+}
+
+bool GetSpeedUpTime(DateTime& beginTime, int& spanTime) {
+    const auto start = GetDate(Key_SpeedUp_Time, kStampPattern);
+    beginTime = start.value_or(DateTime());
+    spanTime = start ? GetCount(Key_SpeedUp_Span) : 0;
+    return start.has_value();
+}
+
+void SetStopSpeedUp() {
+    Preferences::SetString(Key_SpeedUp_Time, "");
+    Preferences::SetInt(Key_SpeedUp_Span, 0);
+}
+
+DailyTaskInfo GetDailyTaskInfo() {
+    auto start = GetDate(Key_Daily_Start, DateTime::kDefaultPattern);
+    if (!start) {
+        start = DateTime::Now();
+        Preferences::SetString(Key_Daily_Start, start->ToString());
+    }
+    const auto isClaimed = [](std::string_view key) { return Preferences::GetInt(key) == 1; };
+    return {.DailyCount = Preferences::GetInt(Key_Daily_Count),
+            .DailyStart = *start,
+            .DailyPlayCount = GetCount(Key_Daily_Play_Count),
+            .DailyWinCount = GetCount(Key_Daily_Win_Count),
+            .DailyCombineCount = GetCount(Key_Daily_Combine),
+            .DailyTotalCount = GetCount(Key_Daily_Total),
+            .IfPlayFinish = isClaimed(Key_Daily_Play_Finish),
+            .IfWinFinish = isClaimed(Key_Daily_Win_Finish),
+            .IfCombineFinish = isClaimed(Key_Daily_Combine_Finish),
+            .IfTotalFinish = isClaimed(Key_Daily_Total_Finish)};
+}
+
+void ResetDailyTask(int dailyCount) {
+    Preferences::SetInt(Key_Daily_Count, dailyCount);
+    for (const auto key : {Key_Daily_Play_Count, Key_Daily_Win_Count, Key_Daily_Combine,
+                           Key_Daily_Total, Key_Daily_Play_Finish, Key_Daily_Win_Finish,
+                           Key_Daily_Combine_Finish, Key_Daily_Total_Finish})
+        Preferences::SetInt(key, 0);
+}
+
+void SetDailyPlayGame() { Increment(Key_Daily_Play_Count); }
+void SetDailyWinGame() { Increment(Key_Daily_Win_Count); }
+void SetDailyCombineCar() { Increment(Key_Daily_Combine); }
+void SetDailyTotalCount(int total) { Preferences::SetInt(Key_Daily_Total, total); }
+void SetDailyPlayGameFinish() { Preferences::SetInt(Key_Daily_Play_Finish, 1); }
+void SetDailyWinGameFinish() { Preferences::SetInt(Key_Daily_Win_Finish, 1); }
+void SetDailyCombineFinish() { Preferences::SetInt(Key_Daily_Combine_Finish, 1); }
+void SetDailyTotalFinish() { Preferences::SetInt(Key_Daily_Total_Finish, 1); }
+
+}  // namespace PrefsUtility

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/data/player/records.h"
+
+/// The keys of the player's progress. Nothing is cached here. A number or a date that cannot be
+/// right is mended as it is read (see Salvage).
+namespace PrefsUtility {
+
+// The JSON texts of the data modules; empty for a new player.
+
+inline constexpr std::string_view Key_Player = "player_local_data";
+inline constexpr std::string_view Key_Assets = "player_assets_local_data";
+inline constexpr std::string_view Key_Parking = "player_car_parking_data";
+inline constexpr std::string_view Key_Currency = "player_currency_data";
+inline constexpr std::string_view Key_Addtion = "player_addtion_data";
+
+std::string GetPlayData();
+void SetPlayData(std::string_view json);
+std::string GetPlayAssetData();
+void SetPlayAssetData(std::string_view json);
+std::string GetCarParkingData();
+void SetCarParkingData(std::string_view json);
+std::string GetCurrencyData();
+void SetCurrencyData(std::string_view json);
+std::string GetAddtionData();
+void SetAddtionData(std::string_view json);
+
+// Counters. A setter without a value adds 1.
+
+inline constexpr std::string_view Key_Current_Track = "player_mission";
+inline constexpr std::string_view Key_Current_Track_Die = "player_mission_number";
+inline constexpr std::string_view Key_Win_Times = "player_win_times";
+
+int GetCarBuyTimes(int level);
+void SetCarBuyTimes(int level);
+int GetLaunchCount();
+void SetLaunchCount();
+int GetGuideState();
+void SetGuideState(int state);
+int GetCurrentTrackId();
+void SetCurrentTrackId(int id);
+int GetCurrentTrackDieTimes();
+void SetCurrentTrackDieTimes(int dieTimes);
+
+/// Wins in a row, or losses in a row when negative.
+int GetWinNum();
+void SetWinNum(bool ifWin);
+
+// Local times.
+
+inline constexpr std::string_view Key_SpeedUp_Time = "player_speedUp_time";
+inline constexpr std::string_view Key_SpeedUp_Span = "player_speedUp_span";
+inline constexpr std::string_view Key_Login_FirstTime = "login_firstTime";
+inline constexpr std::string_view Key_Login_LastTime = "login_lastTime";
+inline constexpr std::string_view Key_Login_Check_Result = "login_result";
+
+/// When the player last left; now when that is not known.
+engine::DateTime GetOffLineTime();
+void SetOffLineTime();
+
+/// Starts a speed-up of that many seconds now, or lengthens the recorded one, even if it is over.
+void SetBeginSpeedUp(int timeSpan);
+/// False, with zeros, when none is recorded.
+bool GetSpeedUpTime(engine::DateTime& beginTime, int& spanTime);
+void SetStopSpeedUp();
+
+// The daily tasks.
+
+inline constexpr std::string_view Key_Daily_Count = "daily_count";
+inline constexpr std::string_view Key_Daily_Start = "daily_start";
+inline constexpr std::string_view Key_Daily_Play_Count = "daily_play";
+inline constexpr std::string_view Key_Daily_Win_Count = "daily_win";
+inline constexpr std::string_view Key_Daily_Combine = "daily_combine";
+inline constexpr std::string_view Key_Daily_Total = "daily_total";
+inline constexpr std::string_view Key_Daily_Play_Finish = "daily_play_finish";
+inline constexpr std::string_view Key_Daily_Win_Finish = "daily_win_finish";
+inline constexpr std::string_view Key_Daily_Combine_Finish = "daily_combine_finish";
+inline constexpr std::string_view Key_Daily_Total_Finish = "daily_total_finish";
+
+/// The first call starts the first day.
+DailyTaskInfo GetDailyTaskInfo();
+/// Begins that day, with nothing done and nothing claimed.
+void ResetDailyTask(int dailyCount);
+void SetDailyPlayGame();
+void SetDailyWinGame();
+void SetDailyCombineCar();
+void SetDailyTotalCount(int total);
+void SetDailyPlayGameFinish();
+void SetDailyWinGameFinish();
+void SetDailyCombineFinish();
+void SetDailyTotalFinish();
+
+}  // namespace PrefsUtility

@@ -1,0 +1,80 @@
+#include "game/data/tables/data_row_base.h"
+
+#include <bit>
+
+#include "engine/base/describe.h"
+#include "framework/core/log.h"
+#include "framework/core/utility/convert_utility.h"
+
+using Bastrel::Log;
+
+ENGINE_TYPE(DataRowBase, Bastrel::IRecord, Id);
+
+int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
+    if (!dataRowBytes.data() || position < 0 || position >= std::ssize(dataRowBytes)) {
+        Log::Error(dataRowBytes.data() ? "Position is invalid." : "The dataRowBytes is invalid.");
+        return position;
+    }
+    DataRowBytes = dataRowBytes;
+    Position = position;
+    const int end = position + ReadShort();
+    ParseRow();
+    if (Position != end) Log::Error("Parse datarow failed.");
+    DataRowBytes = {};
+    Position = 0;
+    return end;
+}
+
+void DataRowBase::ParseRow() {
+    using Kind = engine::Type::Kind;
+    const engine::Type& type = *engine::Type::Find(typeid(*this));
+    for (const engine::Field* field : type.AllFields()) {
+        void* place = type.Locate(*field, dynamic_cast<void*>(this));
+        if (field->type->kind == Kind::Integer)
+            *static_cast<int*>(place) = ReadInt();
+        else if (field->type->kind == Kind::Real)
+            *static_cast<float*>(place) = ReadFloat();
+        else
+            *static_cast<std::string*>(place) = ReadLocalString().value_or("");
+    }
+}
+
+uint64_t DataRowBase::ReadNumber(int byteCount) {
+    std::array<uint8_t, 8> bytes{};
+    uint64_t number = 0;
+    for (const uint8_t byte : ReadBytes(bytes, byteCount).first(byteCount))
+        number = number << 8 | byte;
+    return number;
+}
+
+float DataRowBase::ReadFloat() { return std::bit_cast<float>(ReadInt()); }
+
+double DataRowBase::ReadDouble() { return std::bit_cast<double>(ReadLong()); }
+
+engine::DateTime DataRowBase::ReadDate() {
+    return engine::DateTime::UnixEpoch() + engine::TimeSpan::FromMilliseconds(ReadLong());
+}
+
+std::optional<std::string> DataRowBase::ReadLocalString() {
+    const int length = ReadShort() - 2;
+    if (length <= 0) return std::nullopt;
+    const bool isWhole = IsValidRead(length);
+    engine::Bytes bytes(length);
+    ReadBytes(bytes, length);
+    if (!isWhole) return std::nullopt;
+    return Bastrel::ConvertUtility::GetString(bytes);
+}
+
+std::span<uint8_t> DataRowBase::ReadBytes(std::span<uint8_t> datas, int length) {
+    if (length < 0 || length > std::ssize(datas)) {
+        Log::Warning("The length is invalid, reset to max length of datas.");
+        length = static_cast<int>(datas.size());
+    }
+    if (IsValidRead(length)) {
+        std::ranges::copy(DataRowBytes.subspan(Position, length), datas.begin());
+        Position += length;
+    } else {
+        Log::Error("The row datas is invalid.");
+    }
+    return datas;
+}

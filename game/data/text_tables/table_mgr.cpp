@@ -1,0 +1,46 @@
+#include "game/data/text_tables/table_mgr.h"
+
+#include "engine/base/statics.h"
+
+namespace Game {
+namespace {
+
+constexpr float kSecondsPerTable = 0.1f;
+
+template <class... Descs>
+constexpr std::array<TableMgr::TableInfo, sizeof...(Descs)> kTables{
+    TableMgr::TableInfo{Descs::kTable, [](const RowReader& row) { Descs().Read(row); }}...};
+
+}  // namespace
+
+const std::array<TableMgr::TableInfo, 26> TableMgr::TableNameList =
+    kTables<CarDesc, SoundDesc, RoadModelDesc, TranslationDesc, ItemDesc, TaskDesc, BoostPriceDesc,
+            GridDesc, GridGroupDesc, GridResDesc, ConfDesc, RoadDesc, SceneColorDesc, daysloginDesc,
+            PrizeDesc, ADCarsDesc, FreeFonusDesc, FreeCarsLevelUpDesc, FreeCarsDesc,
+            OfflineRewardDesc, EffectDesc, HintDesc, UserLevelDataDesc, WeatherDesc, EndlessDesc,
+            SceneObjDesc>;
+
+TableMgr& TableMgr::GetInstance() {
+    static auto& g_Instance = engine::GameStatic<TableMgr>();
+    return g_Instance;
+}
+
+engine::Routine TableMgr::LoadTables(engine::Delegate<> callBack) {
+    for (const TableInfo& table : TableNameList) {
+        co_await engine::Seconds(kSecondsPerTable);
+        LoadTable(std::string(cfg_ExcelBasePath).append(table.name), table.name, nullptr, false);
+        DoPreLoadTable(table.name);
+    }
+    callBack();
+}
+
+void TableMgr::DoPreLoadTable(std::string_view name) {
+    if (name == GridResDesc::kTable) m_GridRes.List();
+    if (name == GridGroupDesc::kTable) m_GridGroup.List();
+    if (name == GridDesc::kTable) m_Grid.List();
+    if (name == RoadDesc::kTable) m_Road.List();
+    if (name == EndlessDesc::kTable) m_Endless.List();
+    if (name == SceneObjDesc::kTable) m_SceneObj.List();
+}
+
+}  // namespace Game
