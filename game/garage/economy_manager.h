@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/big_integer.h"
+#include "framework/core/component_singleton.h"
+
+struct OnGoldProduceCarEventArg;
+
+/// Pays what the parked cars earn, while the game runs and while it does not.
+class EconomyManager final : public ComponentSingleton<EconomyManager> {
+public:
+    /// Once, when the tables and the player's data are loaded.
+    void InitEconomy();
+
+    void ApplyAddtionProductionUp(engine::BigInteger& gold) const;
+    void ApplySpeedUpScaler(engine::BigInteger& gold) const;
+
+    /// Works ProductionSpeed out from the board.
+    engine::BigInteger UpdateCurrentProduceSpeed();
+
+    /// After a long enough absence, opens the offline-reward form with the gold as its user data
+    /// (an engine::BigInteger). The form pays it.
+    void CheckAndRewardOffLine();
+
+    /// What an offer of the exchange table is worth at the present income.
+    engine::BigInteger GetExchangeGold(int exchangeId) const;
+
+    uint32_t GoldInterval = 0;           ///< Milliseconds between two payouts of one car.
+    engine::BigInteger ProductionSpeed;  ///< Gold per second, without the speed-up.
+
+private:
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnGoldProduce(const OnGoldProduceCarEventArg& event);
+
+    engine::BigInteger OfflineReward(int64_t secondsAway) const;
+};

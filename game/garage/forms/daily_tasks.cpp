@@ -1,0 +1,31 @@
+#include "game/garage/forms/daily_tasks.h"
+
+#include "game/data/player/records.h"
+
+namespace DailyTasks {
+
+int CurrentDay(const DailyTaskInfo& info) {
+    return std::max((engine::DateTime::Now() - info.DailyStart).Days(), 0);
+}
+
+int Target(const DailyTaskInfo& info, Task task) {
+    return TaskProgressConfig[TierOf(info.DailyCount)][task];
+}
+
+int Progress(const DailyTaskInfo& info, Task task) {
+    if (task == kTotal) return IsDone(info, kPlay) + IsDone(info, kWin) + IsDone(info, kMerge);
+    const int counts[] = {info.DailyPlayCount, info.DailyWinCount, info.DailyCombineCount};
+    return std::min(counts[task], Target(info, task));
+}
+
+bool IsDone(const DailyTaskInfo& info, Task task) {
+    return Progress(info, task) == Target(info, task);
+}
+
+bool IsClaimed(const DailyTaskInfo& info, Task task) {
+    const bool claimed[] = {info.IfPlayFinish, info.IfWinFinish, info.IfCombineFinish,
+                            info.IfTotalFinish};
+    return claimed[task];
+}
+
+}  // namespace DailyTasks
