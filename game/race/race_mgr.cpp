@@ -1,0 +1,154 @@
+#include "game/race/race_mgr.h"
+
+#include "engine/base/describe.h"
+#include "engine/host/application.h"
+#include "game/data/player/player_assets_data_module.h"
+#include "game/data/player/player_data_module.h"
+#include "game/data/player/player_data_zelk.h"
+#include "game/data/text_tables/table_mgr.h"
+#include "game/data/timers/timer_mgr.h"
+#include "game/data/utility/extend_tool.h"
+#include "game/race/camera_mgr.h"
+#include "game/race/car/car_mgr.h"
+#include "game/race/fog_mgr.h"
+#include "game/race/pickups/scene_obj_mgr.h"
+#include "game/race/sound_mgr.h"
+#include "game/race/weather_mgr.h"
+#include "platform/analytics/dorvel.h"
+
+using namespace engine;
+
+namespace {
+
+Language RaceLanguageOf(Language system) {
+    switch (system) {
+        case Language::Chinese:
+        case Language::ChineseSimplified:
+        case Language::ChineseTraditional: return Language::Chinese;
+        case Language::French:
+        case Language::Russian: return system;
+        default: return Language::English;
+    }
+}
+
+/// Null before the preload.
+PlayerDataModule* PlayerModule() {
+    return DataModuleManager::Instance().GetDataModule<PlayerDataModule>(DataNames::PlayerData);
+}
+
+}  // namespace
+
+ENGINE_TYPE(RaceMgr, Component, cameraZelk, Light, CameraUI, UI_merge);
+
+void RaceMgr::OnCreate() {
+    Inst = this;
+    SoundMgr::GetInstance().Init(GetNode());
+    CurLanguageType = RaceLanguageOf(Application::SystemLanguage());
+    StartRoutine(Game::TableMgr::GetInstance().LoadTables([this] { loadMusic(); }));
+}
+
+void RaceMgr::loadMusic() {
+    StartRoutine(SoundMgr::GetInstance().LoadMusic([this] { LoadDataDone(); }));
+}
+
+void RaceMgr::LoadDataDone() {
+    isEndless = false;
+    gridBuffer = std::make_unique<GridMeshBuffer>();
+    endlessMode = std::make_unique<RaceEndless>(*gridBuffer);
+    normalMode = std::make_unique<RaceNormal>(*gridBuffer);
+    IsPlaying = false;
+    Global::Init();
+    GetNode().Add<CameraMgr>();
+    ExtendTool::AddMissingComponent<TimerMgr>(GetNode());
+    RaceLink::DataLoaded.Emit();
+}
+
+void RaceMgr::OnUpdate() {
+    if (IsPlaying && curRaceMode) curRaceMode->Update();
+}
+
+void RaceMgr::LeaveGarage() {
+    UI_merge->SetActive(false);
+    dataMergeToRace();
+    cameraZelk->SetActive(true);
+    Light->SetActive(true);
+}
+
+void RaceMgr::StartGame() {
+    LeaveGarage();
+    IsPlaying = true;
+    StartNormal();
+    if (const PlayerDataModule* player = PlayerModule()) {
+        Dorvel::Report_corvane_games_level(player->GameLevel() - 1, player->CarLevelSelected() - 1,
+                                           Dorvel::kRaceStarted, 0, 0, 0, "");
+    }
+}
+
+void RaceMgr::EndGame() {
+    dataRaceToMerge();
+    IsPlaying = false;
+    cameraZelk->SetActive(false);
+    Light->SetActive(false);
+    CameraUI->SetActive(true);
+    UI_merge->SetActive(true);
+}
+
+void RaceMgr::StartNormal() {
+    isEndless = false;
+    curRaceMode = normalMode.get();
+    DoStart();
+}
+
+void RaceMgr::StartEndless() {
+    isEndless = true;
+    curRaceMode = endlessMode.get();
+    DoStart();
+}
+
+void RaceMgr::DoStart() {
+    curRaceMode->Start();
+    IsPlaying = true;
+}
+
+void RaceMgr::Restart(int startGridIndex) {
+    Stop();
+    curRaceMode->Restart(startGridIndex);
+    IsPlaying = true;
+}
+
+void RaceMgr::Stop() {
+    curRaceMode->Stop();
+    IsPlaying = false;
+    WeatherMgr::GetInstance().ResetWeather();
+    FogMgr::GetInstance().CloseFog();
+    SceneObjMgr::GetInstance().Finish();
+}
+
+int RaceMgr::GetLevelReward() const {
+    return Game::TableMgr::GetInstance().GetRoadDesc(Global::gPlayerData->IMapLevel()).diamonds;
+}
+
+void RaceMgr::dataMergeToRace() {
+    PlayerData_zelk& record = *Global::gPlayerData;
+    if (const PlayerDataModule* player = PlayerModule()) {
+        record.SetIMapLevel(player->GameLevel());
+        record.iCurUsedCarId = player->CarLevelSelected();
+    }
+    const PlayerAssetsDataModule& assets = PlayerAssetsDataModule::Get();
+    record.iOwnDiamond = m_DiamondsBroughtIn = assets.Diamond;
+    record.nOwnMoney = m_MoneyBroughtIn =
+        Decimal::TryParse(assets.Gold.ToString()).value_or(Decimal::Max());
+}
+
+void RaceMgr::dataRaceToMerge() {
+    const PlayerData_zelk& record = *Global::gPlayerData;
+    if (PlayerDataModule* player = PlayerModule()) player->SetGameLevel(record.IMapLevel());
+
+    PlayerAssetsDataModule& assets = PlayerAssetsDataModule::Get();
+    const int diamonds =
+        record.iOwnDiamond - std::exchange(m_DiamondsBroughtIn, record.iOwnDiamond);
+    const Decimal money = record.nOwnMoney - std::exchange(m_MoneyBroughtIn, record.nOwnMoney);
+    assets.Diamond = std::max(assets.Diamond + diamonds, 0);
+    assets.Gold = std::max(assets.Gold + money.ToBigInteger(), BigInteger(0));
+    assets.SaveCurrencyData();
+}

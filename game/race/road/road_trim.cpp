@@ -1,0 +1,87 @@
+#include "game/race/road/road_trim.h"
+
+#include "engine/base/describe.h"
+#include "engine/render/draw_list.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kKerbWidth = 0.24f;
+constexpr float kDashWidth = 0.16f;
+constexpr float kDashLength = 1.3f;
+constexpr float kDashPeriod = 3;
+
+}  // namespace
+
+ENGINE_TYPE(RoadTrim, Renderer, kerb, dash, ornament, paint);
+
+void RoadTrim::Lay(const MapGrid& grid, const MapGrid& before) {
+    m_Area = grid.Area();
+    m_Before = before.roadTrans ? before.Area() : Rect{};
+    m_After = {};
+    m_Along = grid.IsForward() ? 1 : 0;
+    m_Height = grid.height;
+    m_CornerLength = 0;
+}
+
+void RoadTrim::LeadInto(const MapGrid& next, bool isFinish) {
+    if (isFinish) {
+        // The finish is wider than any road, so the whole end opens.
+        m_After = m_Area;
+        m_After.max[m_Along] = m_Area.min[m_Along];
+    } else if (next.roadTrans) {
+        m_After = next.Area();
+        if (next.IsForward() != (m_Along == 1)) m_CornerLength = next.width;
+    }
+}
+
+void RoadTrim::Draw(DrawList& list) {
+    if (ornament) list.AddMesh(*ornament, {}, GetTransform().Matrix());
+
+    const Bounds whole{{m_Area.min.x, m_Height, m_Area.min.y},
+                       {m_Area.max.x, m_Height + kKerbWidth, m_Area.max.y}};
+    if (!list.view.Sees(whole, Mat4(1))) return;
+    for (int side = 0; kerb && side < 4; ++side) DrawKerb(list, side / 2, side % 2);
+    if (dash) DrawDashes(list);
+}
+
+void RoadTrim::DrawKerb(DrawList& list, int axis, bool farSide) const {
+    const int across = 1 - axis;
+    Rect line = m_Area;
+    if (farSide)
+        line.max[across] = line.min[across] + kKerbWidth;
+    else
+        line.min[across] = line.max[across] - kKerbWidth;
+
+    const Rect& neighbour = farSide ? m_After : m_Before;
+    const bool opens =
+        neighbour != Rect{} && (farSide ? neighbour.max[across] == m_Area.min[across]
+                                        : neighbour.min[across] == m_Area.max[across]);
+    if (!opens) return Stamp(list, *kerb, line);
+
+    // It reaches into the opening as far as the neighbour's kerbs, which closes the inner corners.
+    Rect first = line, second = line;
+    first.max[axis] = neighbour.min[axis] + kKerbWidth;
+    second.min[axis] = neighbour.max[axis] - kKerbWidth;
+    if (neighbour.min[axis] > line.min[axis]) Stamp(list, *kerb, first);
+    if (neighbour.max[axis] < line.max[axis]) Stamp(list, *kerb, second);
+}
+
+void RoadTrim::DrawDashes(DrawList& list) const {
+    Rect mark{m_Area.Center() - kDashWidth / 2, m_Area.Center() + kDashWidth / 2};
+    const float end = m_Area.min[m_Along] + m_CornerLength;
+    for (float at = m_Area.max[m_Along] - (kDashPeriod - kDashLength) / 2; at - kDashLength > end;
+         at -= kDashPeriod) {
+        mark.max[m_Along] = at;
+        mark.min[m_Along] = at - kDashLength;
+        Stamp(list, *dash, mark);
+    }
+}
+
+void RoadTrim::Stamp(DrawList& list, const Mesh& mesh, Rect area) const {
+    const Vec2 size = area.Size();
+    list.AddMesh(
+        mesh, {&paint, 1},
+        ComposeMatrix({area.min.x, m_Height, area.min.y}, kNoRotation, {size.x, 1, size.y}));
+}
