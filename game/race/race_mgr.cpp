@@ -8,6 +8,8 @@
 #include "game/data/text_tables/table_mgr.h"
 #include "game/data/timers/timer_mgr.h"
 #include "game/data/utility/extend_tool.h"
+#include "game/garage/forms/menu_form.h"
+#include "game/garage/forms/ui_extension.h"
 #include "game/race/camera_mgr.h"
 #include "game/race/car/car_mgr.h"
 #include "game/race/fog_mgr.h"
@@ -42,6 +44,9 @@ ENGINE_TYPE(RaceMgr, Component, cameraZelk, Light, CameraUI, UI_merge);
 
 void RaceMgr::OnCreate() {
     Inst = this;
+    RaceStarter::current = {*this, *this};
+    if (!CameraUI) CameraUI = Bastrel::Mod::UI->UICamera()->GetNode();
+    if (!UI_merge) UI_merge = Bastrel::Mod::UI->GetNode();
     SoundMgr::GetInstance().Init(GetNode());
     CurLanguageType = RaceLanguageOf(Application::SystemLanguage());
     StartRoutine(Game::TableMgr::GetInstance().LoadTables([this] { loadMusic(); }));
@@ -151,4 +156,7 @@ void RaceMgr::dataRaceToMerge() {
     assets.Diamond = std::max(assets.Diamond + diamonds, 0);
     assets.Gold = std::max(assets.Gold + money.ToBigInteger(), BigInteger(0));
     assets.SaveCurrencyData();
+
+    if (auto* menu = dynamic_cast<MenuForm*>(UIExtension::GetUIForm(UIFormId::MenuForm)))
+        menu->SetGameLevel(std::to_string(record.IMapLevel()));
 }

@@ -6,18 +6,21 @@
 #include "engine/base/statics.h"
 #include "engine/scene/node.h"
 #include "game/data/links.h"
+#include "game/garage/race_starter.h"
 #include "game/race/race_modes.h"
 #include "game/race/road/grid_mesh_buffer.h"
 
 /// Conducts the race, from its place in the garage scene: loads its tables and sounds, takes the
 /// player over from the garage and hands them back, and owns the two modes.
-class RaceMgr final : public engine::Component {
+class RaceMgr final : public engine::Component, public RaceStarter {
 public:
     static inline auto& Inst = engine::GameStatic<engine::Ref<RaceMgr>>();
     static void Describe(engine::TypeBuilder<RaceMgr>& type);
 
+    void HideGarageCamera() override { CameraUI->SetActive(false); }
+
     /// From the garage into a race on the player's map level.
-    void StartGame();
+    void StartGame() override;
 
     /// Swaps the garage's interface for the race's camera, light and pages, and copies the player's
     /// level, car and currency into the race-side record. Starts no race.
@@ -58,8 +61,10 @@ public:
 
     engine::Ref<engine::Node> cameraZelk;  ///< The race's camera.
     engine::Ref<engine::Node> Light;
-    engine::Ref<engine::Node> CameraUI;  ///< The garage's interface camera,
-    engine::Ref<engine::Node> UI_merge;  ///< and the root of that interface.
+
+    // The garage's interface camera, and the root of that interface: the UI module's, unless set.
+    engine::Ref<engine::Node> CameraUI;
+    engine::Ref<engine::Node> UI_merge;
 
     /// Chinese, English, French or Russian.
     engine::Language& CurLanguageType = RaceLink::CurLanguageType;

@@ -3,6 +3,7 @@
 #include "game/data/game_define.h"
 #include "game/data/player/player_data_zelk.h"
 #include "game/data/player/prefs_utility.h"
+#include "game/garage/guide_manager.h"
 #include "game/race/car/car_control.h"
 #include "game/race/car/car_mgr.h"
 #include "game/race/race_mgr.h"
@@ -55,7 +56,7 @@ void CarControl::ContinueDie() {
     AdaptSpeed(false);
     Global::gPlayerData->ChangeAdvScore(kAdScoreOfCrash, [this] {
         EndRace();
-        if (!RaceMgr::Inst->isEndless && PrefsUtility::GetGuideState() == 0)
+        if (!RaceMgr::Inst->isEndless && GuideManager::State() == GuideState::EnterLevel)
             RaceMgr::Inst->StartNormal();
         else
             ShowResult(false);
