@@ -5,9 +5,9 @@ file(GLOB_RECURSE contentFiles CONFIGURE_DEPENDS content/*)
 # Rewritten only when it differs, so that removing a source builds the content too.
 file(CONFIGURE OUTPUT content.files CONTENT "${contentFiles}")
 
-# Importers are made of these; a change to the game's code leaves what they cached valid.
+# Importers are made of these; a change to the other layers leaves what they cached valid.
 get_property(importerCode GLOBAL PROPERTY CORVANE_LAYERS)
-list(FILTER importerCode INCLUDE REGEX "^(engine_(base|assets|render|audio|animation)|tools_content)$")
+list(FILTER importerCode INCLUDE REGEX "^(engine_(base|assets|render|audio|animation)|game_data|tools_content)$")
 list(TRANSFORM importerCode REPLACE ".+" "$<TARGET_FILE:\\0>")
 
 add_custom_command(OUTPUT content.built

@@ -1,0 +1,147 @@
+#include "game/flow/switch_scene_procedure.h"
+
+#include "engine/base/describe.h"
+#include "framework/core/core_mod.h"
+#include "game/data/assets/asset_utility.h"
+#include "game/data/links.h"
+#include "game/data/player/player_data_module.h"
+#include "game/data/tables/rows.h"
+#include "game/flow/level_procedure.h"
+#include "game/flow/menu_procedure.h"
+#include "game/flow/race_assets.h"
+#include "game/garage/forms/loading_form.h"
+#include "game/garage/forms/ui_extension.h"
+#include "game/garage/guide_manager.h"
+#include "game/garage/merge_master.h"
+
+using namespace Bastrel;
+using enum SwitchSceneProcedure::SwitchSceneStage;
+
+ENGINE_TYPE(SwitchSceneProcedure, BaseProcedure);
+
+void SwitchSceneProcedure::OnInit(Machine&) {
+    RaceLink::DataLoaded.Connect(this, [this] { _raceIsReady = true; });
+}
+
+void SwitchSceneProcedure::OnEnter(Machine& fsm) {
+    using Self = SwitchSceneProcedure;
+    Listen(&Self::OnLoadSceneSuccess, &Self::OnLoadSceneFailure, &Self::OnLoadSceneUpdate,
+           &Self::OnLoadSceneDependencyAsset, &Self::OnOpenUIFormSuccess,
+           &Self::OnOpenUIFormUpdate);
+    engine::Scene::Loaded().at(Mod::ModLevelId)->MakeActive();
+    _stage = StartLoading;
+    if (_needLoading) UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
+    _loadProgressOffset = 0;
+    _firstLoadSceneDependencyAsset = _firstLoadSceneUpdate = true;
+    Mod::Core->ResetToNormalSpeed();
+
+    _switchToSceneId = *fsm.GetData<VarInt>(NextSceneId);
+    const auto* scene = TableOf<Scenes_sceneTable>()[_switchToSceneId];
+    _switchToSceneName = scene ? scene->SceneName : "";
+    if (!scene) return Log::Error("Can not load scene '{0}' from data table.", _switchToSceneId);
+
+    if (IsToMenu()) {
+        _slices = {.scene = 0.3f, .dependencies = 0.4f, .form = 0.3f};
+        if (_menuForm) ReturnToGarage();
+        RaceAssets::UnLoadGameResource();
+    } else {
+        _slices = {.scene = 0.2f, .dependencies = 0.5f};
+        RaceAssets::LoadGameResource();
+    }
+    // With a loading form, the scene waits until that is open.
+    if (!std::exchange(_needLoading, true)) LoadScene();
+}
+
+void SwitchSceneProcedure::OnTick(Machine& fsm, float, float) {
+    switch (_stage) {
+        case StartLoading:
+        case LoadingScene: break;
+        case LoadingUIResources:
+            if (_menuForm) _stage = LoadingZelk;
+            break;
+        case LoadingZelk:
+            if (_raceIsReady) _stage = LoadingFinished;
+            break;
+        case LoadingGameResources:
+            if (!RaceAssets::AreLoaded()) break;
+            _stage = LoadingFinished;
+            if (auto* scene = engine::Scene::Find(_switchToSceneName)) scene->MakeActive();
+            break;
+        case LoadingFinished:
+            return IsToMenu() ? ChangeState<MenuProcedure>(fsm) : ChangeState<LevelProcedure>(fsm);
+    }
+}
+
+void SwitchSceneProcedure::OnLeave(Machine& fsm, bool isShutdown) {
+    if (_loadingForm && !isShutdown) _loadingForm->Close();
+    _loadingForm = nullptr;
+    BaseProcedure::OnLeave(fsm, isShutdown);
+}
+
+void SwitchSceneProcedure::ReturnToGarage() {
+    _menuForm->GetNode().SetActive(true);
+    GuideManager& guide = *MergeMaster::instance->m_GuideManager;
+    if (guide.NeedGuide() && !PlayerDataModule::Get().NeedForceGame()) guide.Guide();
+}
+
+void SwitchSceneProcedure::LoadScene() {
+    const std::string assetName = AssetUtility::GetSceneAsset(_switchToSceneName);
+    _stage = Mod::Scene->IsLoaded(assetName) ? LoadingFinished : LoadingScene;
+    if (_stage == LoadingScene) Mod::Scene->LoadScene(assetName, AsUserData());
+}
+
+void SwitchSceneProcedure::PreLoadUIResources() {
+    _stage = LoadingUIResources;
+    _menuFormRequest = UIExtension::OpenUIForm(UIFormId::MenuForm, AsUserData());
+    BeginSlice();
+}
+
+float SwitchSceneProcedure::Progress() const { return _loadingForm ? _loadingForm->Progress : 0; }
+
+void SwitchSceneProcedure::SetProgress(float progress) {
+    if (_loadingForm) _loadingForm->SetProgress(progress);
+}
+
+void SwitchSceneProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventArgs& e) {
+    if (!IsMine(e.UserData)) return;
+    if (IsToMenu())
+        PreLoadUIResources();
+    else
+        _stage = LoadingGameResources;
+}
+
+void SwitchSceneProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {
+    if (IsMine(e.UserData))
+        Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
+}
+
+void SwitchSceneProcedure::OnLoadSceneUpdate(const SceneMod::LoadUpdateEventArgs& e) {
+    if (!IsMine(e.UserData)) return;
+    if (std::exchange(_firstLoadSceneUpdate, false)) BeginSlice();
+    SetProgress(_loadProgressOffset + e.Progress * _slices.scene);
+}
+
+void SwitchSceneProcedure::OnLoadSceneDependencyAsset(const SceneMod::LoadDependencyEventArgs& e) {
+    if (std::exchange(_firstLoadSceneDependencyAsset, false)) BeginSlice();
+    if (IsMine(e.UserData))
+        SetProgress(_loadProgressOffset + _slices.dependencies * e.LoadedCount / e.TotalCount);
+}
+
+void SwitchSceneProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs& e) {
+    if (!e.UIForm) return;
+    const UIFormId id = UIExtension::GetUIFormId(*e.UIForm);
+    if (id == UIFormId::LoadingForm) {
+        _loadingForm = dynamic_cast<LoadingForm*>(e.UIForm->Logic.Get());
+        SetProgress(0);
+        if (!_switchToSceneName.empty()) LoadScene();
+    } else if (id == UIFormId::MenuForm) {
+        _menuForm = e.UIForm->Logic;
+        _loadProgressOffset = Progress() + _slices.dependencies;
+        SetProgress(_loadProgressOffset);
+    }
+}
+
+void SwitchSceneProcedure::OnOpenUIFormUpdate(const UIMod::OpenUpdateEventArgs& e) {
+    if (IsMine(e.UserData) && e.UIFormId == _menuFormRequest)
+        SetProgress(_loadProgressOffset + e.Progress * _slices.form);
+}
