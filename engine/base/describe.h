@@ -126,6 +126,12 @@ struct Codec<std::vector<T>> {
         for (const T& item : items) list.push_back(WriteValue(item));
         return list;
     }
+    static void ForEach(const std::vector<T>& items, const Type::Visit& visit) {
+        for (const T& item : items) visit({}, &item);
+    }
+    static void Insert(std::vector<T>& items, const std::string&, T item) {
+        items.push_back(std::move(item));
+    }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const Relink& relink) {
         if constexpr (std::is_arithmetic_v<T>) {
             to = from;
@@ -198,6 +204,16 @@ Type MakeType() {
         else
             *static_cast<T*>(to) = *static_cast<const T*>(from);
     };
+    if constexpr (requires { &C::ForEach; }) {
+        type.forEach = [](const void* container, const Type::Visit& visit) {
+            C::ForEach(*static_cast<const T*>(container), visit);
+        };
+        type.clear = [](void* container) { *static_cast<T*>(container) = T(); };
+        type.insert = [](void* container, const std::string& key, const Type::Fill& fill) {
+            typename C::Element item{};
+            if (fill(&item)) C::Insert(*static_cast<T*>(container), key, std::move(item));
+        };
+    }
     return type;
 }
 

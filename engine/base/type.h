@@ -57,11 +57,13 @@ public:
         Real,
         Text,
         Enum,
-        List,    ///< std::vector of `element`.
-        Record,  ///< Made of `fields`.
-        Link,    ///< Ref to `element`.
-        Asset,   ///< std::shared_ptr to `element`.
-        Custom,  ///< Has a Codec of its own, as vectors and colours do.
+        List,        ///< std::vector of `element`.
+        Dictionary,  ///< std::map to `element`.
+        Optional,    ///< std::optional of `element`.
+        Record,      ///< Made of `fields`.
+        Link,        ///< Ref to `element`.
+        Asset,       ///< std::shared_ptr to `element`.
+        Custom,      ///< Has a Codec of its own, as vectors and colours do.
     };
 
     struct Enumerator {
@@ -124,6 +126,14 @@ public:
     void (*read)(void* object, const Value& value, ReadContext& context) = nullptr;
     Value (*write)(const void* object) = nullptr;
     void (*copy)(void* to, const void* from, const Relink& relink) = nullptr;
+
+    // Of lists, dictionaries and optionals. Only a dictionary's items have keys. `insert` has
+    // `fill` set a new item, and drops that when it returns false.
+    using Visit = std::function<void(const std::string& key, const void* item)>;
+    using Fill = std::function<bool(void* item)>;
+    void (*forEach)(const void* container, const Visit& visit) = nullptr;
+    void (*insert)(void* container, const std::string& key, const Fill& fill) = nullptr;
+    void (*clear)(void* container) = nullptr;
 };
 
 }  // namespace engine

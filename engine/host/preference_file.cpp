@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/console.h"
 
@@ -79,11 +80,12 @@ PreferenceFile::~PreferenceFile() {
     if (m_FolderLock >= 0) close(m_FolderLock);
 }
 
-// A folder that cannot be made yet stays unlocked, and Write tries again.
+// A folder that cannot be made yet, or was removed since, is locked when Write tries again.
 void PreferenceFile::LockFolder() {
-    if (m_FolderLock >= 0) return;
     std::error_code ignored;
-    fs::create_directories(m_Folder, ignored);
+    if (fs::create_directories(m_Folder, ignored) && m_FolderLock >= 0)
+        close(std::exchange(m_FolderLock, -1));
+    if (m_FolderLock >= 0) return;
     const int folder = open(m_Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0 && flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folder);

@@ -1,87 +1,183 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include "engine/base/format.h"
+#include <filesystem>
+
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 10;
-constexpr long kFirstErrorStatus = 400;
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 16;
+constexpr int kFirstErrorCode = 400;
 
-size_t AppendTo(char* data, size_t, size_t count, void* bytes) {
-    auto& response = *static_cast<Bytes*>(bytes);
-    response.insert(response.end(), data, data + count);
-    return count;
-}
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+/// A file that is written under another name, and removed unless it is kept.
+class PartialFile {
+public:
+    explicit PartialFile(std::string path) : m_Path(std::move(path)) {
+        // The lock tells the file of a running download from one that a killed game left behind.
+        for (int number = 1; !m_File; ++number) {
+            m_PartialPath = fmt::format("{}.partial-{}", m_Path, number);
+            m_File.reset(std::fopen(m_PartialPath.c_str(), "abe"));
+            if (!m_File) return;
+            if (flock(fileno(m_File.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                m_File.reset();
+        }
+        if (ftruncate(fileno(m_File.get()), 0) != 0) m_File.reset();
+    }
+    ~PartialFile() {
+        if (m_File) std::remove(m_PartialPath.c_str());
+    }
+
+    bool Append(ByteView bytes) {
+        return m_File && std::fwrite(bytes.data(), 1, bytes.size(), m_File.get()) == bytes.size();
+    }
+
+    bool Keep() {
+        if (!m_File || std::fflush(m_File.get()) != 0 ||
+            std::rename(m_PartialPath.c_str(), m_Path.c_str()) != 0)
+            return false;
+        m_File.reset();
+        return true;
+    }
+
+private:
+    std::string m_Path;
+    std::string m_PartialPath;
+    std::unique_ptr<std::FILE, FreeWith<std::fclose>> m_File;
+};
 
 }  // namespace
 
-struct WebRequest::Transfer {
-    Transfer() = default;
-    Transfer(const Transfer&) = delete;
-    ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+std::string UrlEncode(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        const bool plain = c < 128 && (std::isalnum(c) || Contains("-._~", std::string(1, c)));
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+std::string WebForm::Encode() const {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : fields)
+        pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
+    return Join(pairs, "&");
+}
+
+class WebRequest::Transfer {
+public:
+    explicit Transfer(Options options) : m_Options(std::move(options)) {
+        if (!m_Options.file.empty()) m_File.emplace(m_Options.file);
+        for (const auto& [name, value] : m_Options.headers) {
+            const std::string line = name + ": " + value;
+            if (line.find_first_of("\r\n") != line.npos) Fail("A header holds a line break.");
+            m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+        }
+
+        CURL* easy = m_Easy.get();
+        curl_easy_setopt(easy, CURLOPT_URL, ReplaceAll(m_Options.uri, " ", "%20").c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(m_Options.timeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_Headers.get());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (m_Options.post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             curl_off_t{std::ssize(*m_Options.post)});
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, m_Options.post->data());
+        }
+        curl_multi_add_handle(m_Multi.get(), easy);
     }
 
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
-    curl_slist* headers = nullptr;
+    ~Transfer() { curl_multi_remove_handle(m_Multi.get(), m_Easy.get()); }
+
+    void Advance() {
+        int count = 0;
+        if (const CURLMcode code = curl_multi_perform(m_Multi.get(), &count); code != CURLM_OK)
+            return Fail(curl_multi_strerror(code));
+        const CURLMsg* ended = curl_multi_info_read(m_Multi.get(), &count);
+        if (!ended) return;
+        if (ended->data.result != CURLE_OK) return Fail(curl_easy_strerror(ended->data.result));
+        status = Info<long>(CURLINFO_RESPONSE_CODE) >= kFirstErrorCode ? Status::HttpError
+                                                                       : Status::Done;
+        if (status == Status::Done && m_File && received > 0 && !m_File->Keep())
+            Fail(fmt::format("Cannot write '{}'.", m_Options.file));
+    }
+
+    template <class T>
+    T Info(CURLINFO what) const {
+        T value = 0;
+        curl_easy_getinfo(m_Easy.get(), what, &value);
+        return value;
+    }
+
+    Status status = Status::Running;
+    std::string error;
+    int64_t received = 0;
+    Bytes body;
+
+private:
+    static size_t OnBytes(char* data, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const ByteView bytes = AsBytes({data, count});
+        if (!transfer.m_File)
+            transfer.body.insert(transfer.body.end(), bytes.begin(), bytes.end());
+        else if (!transfer.m_File->Append(bytes))
+            return 0;
+        transfer.received += static_cast<int64_t>(count);
+        return count;
+    }
+
+    void Fail(std::string reason) {
+        status = Status::NetworkError;
+        error = std::move(reason);
+    }
+
+    Options m_Options;
+    std::optional<PartialFile> m_File;
+    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
+    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Easy{curl_easy_init()};
+    std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> m_Multi{curl_multi_init()};
 };
 
-WebRequest::WebRequest(const WebRequestOptions& options)
-    : m_Transfer(std::make_unique<Transfer>()) {
-    for (const auto& [name, value] : options.headers) {
-        const std::string line = name + ": " + value;
-        if (line.find_first_of("\r\n") != line.npos) {
-            m_Error = "A header holds a line break.";
-            m_Transfer.reset();
-            return;
-        }
-        m_Transfer->headers = curl_slist_append(m_Transfer->headers, line.c_str());
-    }
-
-    CURL* easy = m_Transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_Transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendTo);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_Response);
-    if (options.body) {
-        const std::string body(options.body->begin(), options.body->end());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.data());
-    }
-    curl_multi_add_handle(m_Transfer->multi, easy);
-}
+WebRequest::WebRequest(Options options)
+    : m_Transfer(std::make_unique<Transfer>(std::move(options))) {}
 
 WebRequest::~WebRequest() = default;
 
-bool WebRequest::Poll() {
-    if (!m_Transfer) return true;
-    int count = 0;
-    const CURLMcode progress = curl_multi_perform(m_Transfer->multi, &count);
-    const CURLMsg* ending = curl_multi_info_read(m_Transfer->multi, &count);
-    if (progress == CURLM_OK && !ending) return false;
+WebRequest::Status WebRequest::Poll() {
+    if (m_Transfer->status == Status::Running) m_Transfer->Advance();
+    return m_Transfer->status;
+}
 
-    long status = 0;
-    curl_easy_getinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-    m_Status = static_cast<int>(status);
-    if (!ending)
-        m_Error = curl_multi_strerror(progress);
-    else if (ending->data.result != CURLE_OK)
-        m_Error = curl_easy_strerror(ending->data.result);
-    else if (status >= kFirstErrorStatus)
-        m_Error = Format("HTTP status {0}", status);
-    m_Transfer.reset();
-    return true;
+const std::string& WebRequest::Error() const { return m_Transfer->error; }
+int64_t WebRequest::ReceivedBytes() const { return m_Transfer->received; }
+const Bytes& WebRequest::Body() const { return m_Transfer->body; }
+
+int WebRequest::ResponseCode() const {
+    return static_cast<int>(m_Transfer->Info<long>(CURLINFO_RESPONSE_CODE));
+}
+
+float WebRequest::Progress() const {
+    const auto length = m_Transfer->Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    return length > 0 ? static_cast<float>(ReceivedBytes()) / static_cast<float>(length) : 0;
 }
 
 }  // namespace engine

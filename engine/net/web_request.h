@@ -3,43 +3,62 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/base/bytes.h"
 
 namespace engine {
 
-using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
-struct WebRequestOptions {
-    std::string url;            ///< HTTP or HTTPS. Redirects are followed.
-    std::optional<Bytes> body;  ///< With one it is a POST, else a GET.
-    HttpHeaders headers;
+/// Percent-encodes every byte but letters, digits and "-._~".
+std::string UrlEncode(std::string_view text);
+
+/// Fields to post.
+struct WebForm {
+    /// "name=value&name=value".
+    std::string Encode() const;
+
+    NamedTexts fields;
 };
 
-/// One request, moved along by Poll without ever blocking. Destroying it aborts it.
+/// One HTTP or HTTPS transfer, which moves on whenever it is polled and is aborted when destroyed.
+/// Certificates are verified, and a redirect can lead only to http or https.
 class WebRequest {
 public:
-    explicit WebRequest(const WebRequestOptions& options);
+    struct Options {
+        std::string uri;
+
+        /// Makes it a POST of those bytes, as an encoded form unless a header says otherwise.
+        std::optional<std::string> post;
+        NamedTexts headers;
+        int timeoutSeconds = 0;  ///< For the whole transfer; 0 is no limit.
+
+        /// Where the body goes instead of memory. The file appears only when it is complete.
+        std::string file;
+    };
+
+    enum class Status { Running, Done, NetworkError, HttpError };
+
+    explicit WebRequest(Options options);
     ~WebRequest();
 
-    /// Call it every frame. True once the request has ended, well or not.
-    bool Poll();
+    /// Never blocks.
+    Status Poll();
 
-    /// Why it failed: a fault of the transport, or a status of 400 or more. Else empty.
-    const std::string& Error() const { return m_Error; }
-    /// The HTTP status; 0 while there is none.
-    int Status() const { return m_Status; }
-    const Bytes& Response() const { return m_Response; }
+    const std::string& Error() const;  ///< Of a NetworkError.
+    int ResponseCode() const;
+    int64_t ReceivedBytes() const;
+
+    /// From 0 to 1; 0 while the length is unknown.
+    float Progress() const;
+
+    /// What has arrived, unless it goes to a file.
+    const Bytes& Body() const;
 
 private:
-    struct Transfer;
-
-    std::unique_ptr<Transfer> m_Transfer;  ///< Null once it has ended.
-    std::string m_Error;
-    int m_Status = 0;
-    Bytes m_Response;
+    class Transfer;
+    std::unique_ptr<Transfer> m_Transfer;
 };
 
 }  // namespace engine

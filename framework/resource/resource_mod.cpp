@@ -13,7 +13,8 @@
 #include "framework/resource/loading/editor_loader.h"
 #include "framework/resource/loading/load_agent.h"
 #include "framework/resource/loading/pool_objects.h"
-#include "framework/resource/resource_events.h"
+#include "framework/resource/update/level_bundle_checker.h"
+#include "framework/resource/update/version_list_checker.h"
 
 namespace Bastrel {
 namespace {
@@ -52,7 +53,10 @@ void ResourceMod::OnInit() {
     ReadOnlyPath = Application::ShippedDataPath();
     ReadWritePath = Application::DataPath();
     ApplicableVersion = Application::Version();
+    _versionListChecker = std::make_unique<VersionListChecker>(*this);
     _bundleChecker = std::make_unique<BundleChecker>(*this);
+    _bundleUpdater = std::make_unique<BundleUpdater>(*this);
+    _levelBundleChecker = std::make_unique<LevelBundleChecker>(*this);
     AssetPool = Mod::ObjectPool->Create<AssetObject>("Assets Pool", true, true);
     BundlePool = Mod::ObjectPool->Create<BundleObject>("Bundles Pool", true, true);
     for (int i = 0; i < _loadAgentCount; ++i)
@@ -62,6 +66,7 @@ void ResourceMod::OnInit() {
 void ResourceMod::OnTick(float elapseSeconds, float realElapseSeconds) {
     const Profiler::Sample sample("ResourceMod.OnTick");
     if (Mod::Core->EditorMode()) return _editorLoader->Tick(elapseSeconds, realElapseSeconds);
+    if (_bundleUpdater) _bundleUpdater->Tick();
     _loadPool.Tick(elapseSeconds, realElapseSeconds);
 
     if (!std::exchange(_unloadUnusedAssets, false)) return;
@@ -73,7 +78,10 @@ void ResourceMod::OnTick(float elapseSeconds, float realElapseSeconds) {
 }
 
 void ResourceMod::OnExit() {
+    _versionListChecker.reset();
     _bundleChecker.reset();
+    _bundleUpdater.reset();
+    _levelBundleChecker.reset();
     LoadingAssetNames.clear();
     LoadingBundleNames.clear();
     BundleInfos.clear();
@@ -104,6 +112,11 @@ std::string ResourceMod::ReadWriteFile(std::string_view name) const {
     return PathUtility::GetCombinePath(ReadWritePath, PathUtility::GetResourceNameWithSuffix(name));
 }
 
+std::string ResourceMod::RemoteFile(std::string_view name, uint32_t crc) const {
+    return PathUtility::GetRemoteResourcePath(
+        UriPrefix, PathUtility::GetResourceNameWithCrcAndSuffix(name, crc));
+}
+
 void ResourceMod::SetInternalVersion(int internalVersion) {
     if (std::exchange(_internalVersion, internalVersion) != internalVersion)
         SetUriPrefix(internalVersion);
@@ -121,23 +134,6 @@ void ResourceMod::SetRemoteResourceFolder(std::string folder) {
     RemoteResourceFolder = std::move(folder);
     BuildInfoUri = engine::Format("{0}downloadFile/{1}/{2}/buildinfo.json", _remoteHostRoot,
                                   RemoteResourceFolder, ApplicableVersion);
-}
-
-void ResourceMod::BundleCheck() {
-    if (!Mod::Core->EditorMode() && _bundleChecker) _bundleChecker->DoCheck();
-}
-
-void ResourceMod::OnBundleNeedUpdate(const BundleName&, int, uint32_t) {}
-
-void ResourceMod::OnBundleNeedUpdateDelay(const BundleName&, int, uint32_t,
-                                          const std::vector<int>&) {}
-
-void ResourceMod::OnBundleCheckComplete(int removedCount, int updateCount, int updateTotalLength) {
-    _bundleChecker.reset();
-    if (removedCount > 0)
-        WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
-    Mod::Event->Fire(
-        this, BundleCheckCompleteEventArgs::Make(removedCount, updateCount, updateTotalLength));
 }
 
 }  // namespace Bastrel

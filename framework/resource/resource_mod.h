@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "framework/core/mod.h"
+#include "framework/core/event/event_mod.h"
 #include "framework/core/pool/object_pool.h"
 #include "framework/core/task/task_pool.h"
 #include "framework/resource/catalog/lists.h"
@@ -56,11 +56,15 @@ public:
     class AssetObject;
     class BundleChecker;
     class BundleObject;
+    class BundleUpdater;
+    class LevelBundleChecker;
     class ResourceLoadAgent;
     class ResourceLoadTask;
     struct ResourceLoadTaskComparer;
     class SceneDummy;
     class SceneLoadTask;
+    struct UpdateInfo;
+    class VersionListChecker;
 
     static void Describe(engine::TypeBuilder<ResourceMod>& type);
 
@@ -88,7 +92,7 @@ public:
     void UnloadScene(const std::string& assetName, const SceneUnloadCallbacks& unloadCallbacks,
                      const std::any& userData = {});
 
-    /// Reads a whole file, and calls back in a later frame.
+    /// Reads a whole file, from this machine or the web, and calls back in a later frame.
     void LoadBytes(std::string fileUri, LoadBytesCallback loadCallback);
 
     int TotalBundleLoadAgentCount() const { return _loadPool.TotalAgentCount(); }
@@ -113,7 +117,27 @@ public:
     std::string ReadOnlyFile(std::string_view name) const;
     std::string ReadWriteFile(std::string_view name) const;
 
-    // The remote side.
+    // Updating. The steps go in this order, around BundleCheck; one that comes too late warns.
+
+    /// Whether the version list of that resource build has to be downloaded.
+    bool VersionListCheck(int latestVersion, uint32_t versionListCrc);
+
+    /// Downloads it, and ends in one of the two VersionListUpdate events.
+    void VersionListUpdate(uint32_t crc);
+
+    /// Downloads what BundleCheck found missing, and ends in BunldeUpdateAllCompleteEventArgs.
+    void UpdateBundles();
+
+    /// The same for the bundles of one level. Starting ends any update that is running.
+    void LevelBundleCheck(int level);
+    void StartUpdateLevelBundle(int level);
+    void StopUpdateLevelBundle();
+
+    int BundleUpdateWaitingCount() const;
+    int BundleUpdatingCount() const;
+
+    /// The address of "name.checksum.dat" in the current resource build.
+    std::string RemoteFile(std::string_view name, uint32_t crc) const;
 
     /// The number of the resource build in use; changing it derives UriPrefix again.
     int InternalVersion() const { return _internalVersion; }
@@ -160,6 +184,14 @@ private:
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 
+    template <class Event, class... Values>
+    void Announce(const Values&... values) {
+        Mod::Event->Fire(this, Event::Make(values...));
+    }
+
+    BundleUpdater& Updater();
+    UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;
+    void OnBundleUpdateAllComplete();
     void OnBundleNeedUpdate(const BundleName& bundleName, int length, uint32_t crc);
     void OnBundleNeedUpdateDelay(const BundleName& bundleName, int length, uint32_t crc,
                                  const std::vector<int>& level);
@@ -173,7 +205,10 @@ private:
     int _internalVersion = 0;
     bool _unloadUnusedAssets = false;
     bool _performGc = false;
+    std::unique_ptr<VersionListChecker> _versionListChecker;
     std::unique_ptr<BundleChecker> _bundleChecker;
+    std::unique_ptr<BundleUpdater> _bundleUpdater;
+    std::unique_ptr<LevelBundleChecker> _levelBundleChecker;
     TaskPool<ResourceLoadTask> _loadPool;
 };
 

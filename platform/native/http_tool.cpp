@@ -6,12 +6,15 @@
 namespace Tools {
 namespace {
 
-engine::Routine Send(engine::WebRequestOptions options, HttpTool::SuccessCallback onSuceess,
+engine::Routine Send(engine::WebRequest::Options options, HttpTool::SuccessCallback onSuceess,
                      HttpTool::FailCallback onFail) {
     engine::WebRequest request(options);
-    while (!request.Poll()) co_await engine::NextFrame();
-    if (request.Error().empty())
+    using enum engine::WebRequest::Status;
+    while (request.Poll() == Running) co_await engine::NextFrame();
+    if (request.Poll() == Done)
         onSuceess(request);
+    else if (request.Poll() == HttpError)
+        onFail("HTTP status " + std::to_string(request.ResponseCode()));
     else
         onFail(request.Error());
 }
@@ -27,9 +30,9 @@ void HttpTool::Get(std::string url, SuccessCallback onSuceess, FailCallback onFa
 }
 
 void HttpTool::Post(std::string url, engine::Bytes data, SuccessCallback onSuceess,
-                    FailCallback onFail, engine::HttpHeaders headers) {
-    StartRoutine(Send({std::move(url), std::move(data), std::move(headers)}, std::move(onSuceess),
-                      std::move(onFail)));
+                    FailCallback onFail, engine::NamedTexts headers) {
+    StartRoutine(Send({std::move(url), std::string(engine::AsText(data)), std::move(headers)},
+                      std::move(onSuceess), std::move(onFail)));
 }
 
 }  // namespace Tools

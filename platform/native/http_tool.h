@@ -18,7 +18,7 @@ public:
 
     void Get(std::string url, SuccessCallback onSuceess, FailCallback onFail);
     void Post(std::string url, engine::Bytes data, SuccessCallback onSuceess, FailCallback onFail,
-              engine::HttpHeaders headers = {});
+              engine::NamedTexts headers = {});
 };
 
 }  // namespace Tools

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 
@@ -18,11 +19,12 @@ struct ReferenceInfo : ReferenceCounts {
 class ReferenceMod final : public ModBase {
 public:
     /// The number of pools.
-    int Count() const { return static_cast<int>(_pools.size()); }
+    int Count() const { return static_cast<int>(ReferenceInfos().size()); }
     std::vector<ReferenceInfo> ReferenceInfos() const;
 
     template <std::derived_from<IReference> T>
     std::unique_ptr<T> Acquire() {
+        const std::lock_guard guard(_lock);
         return PoolOf(typeid(T)).Acquire<T>();
     }
 
@@ -31,18 +33,21 @@ public:
 
     template <std::derived_from<IReference> T>
     void Add(int count) {
+        const std::lock_guard guard(_lock);
         PoolOf(typeid(T)).Add<T>(count);
     }
     template <std::derived_from<IReference> T>
     void Remove(int count) {
+        const std::lock_guard guard(_lock);
         PoolOf(typeid(T)).Remove(count);
     }
     template <std::derived_from<IReference> T>
     void RemoveAll() {
+        const std::lock_guard guard(_lock);
         PoolOf(typeid(T)).RemoveAll();
     }
     /// Forgets every pool, with its counters.
-    void RemoveAll() { _pools.clear(); }
+    void RemoveAll();
 
 private:
     struct TypedPool {
@@ -56,6 +61,7 @@ private:
 
     ReferencePool& PoolOf(const std::type_info& type);
 
+    mutable std::recursive_mutex _lock;  ///< A channel's thread takes its packets from here.
     std::unordered_map<std::type_index, TypedPool> _pools;
 };
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/base/format.h"
-#include "engine/base/text.h"
+#include "engine/net/web_request.h"
 
 namespace Bastrel {
 
@@ -23,17 +22,7 @@ std::vector<std::string_view> TextUtility::SplitToLines(std::string_view text) {
     return lines;
 }
 
-std::string WebUtility::EscapeString(std::string_view uri) {
-    std::string escaped;
-    for (const char c : uri) {
-        const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (isLetter || engine::IsDigit(c) || engine::Contains("-._~", {&c, 1}))
-            escaped += c;
-        else
-            escaped += engine::Format("%{0:X2}", static_cast<uint8_t>(c));
-    }
-    return escaped;
-}
+std::string WebUtility::EscapeString(std::string_view uri) { return engine::UrlEncode(uri); }
 
 std::string WebUtility::UnEscapeString(std::string_view uri) {
     constexpr size_t kEscapeLength = 3;

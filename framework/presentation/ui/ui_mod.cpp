@@ -7,6 +7,7 @@
 #include "framework/core/event/event_mod.h"
 #include "framework/core/pool/object_pool_mod.h"
 #include "framework/core/utility/vandor_extension.h"
+#include "framework/presentation/instance_object.h"
 #include "framework/resource/resource_mod.h"
 
 namespace Bastrel {
@@ -36,34 +37,19 @@ void Withdraw(UIGroup* group, int uiFormId) {
 }
 
 UIForm& CreateUIForm(Node& uiFormGo, UIGroup& uiGroup) {
-    uiFormGo.SetParent(&uiGroup.GetNode());
-    uiFormGo.transform.SetLocalScale(engine::Vec3(1));
-    uiFormGo.transform.SetLocalPosition({});
-    uiFormGo.transform.SetLocalRotation(engine::kNoRotation);
+    PlaceAtOrigin(uiFormGo, uiGroup.GetNode());
     return GetOrAddComponent<UIForm>(uiFormGo);
 }
 
 }  // namespace
 
-/// An instance of a form, which holds one use of the asset it was made from.
-class UIMod::UIFormObject final : public SharedObject {
-public:
-    UIFormObject(std::string name, AssetPtr asset, Node& uiFormGo)
-        : SharedObject(std::move(name), &uiFormGo), Instance(uiFormGo), _asset(std::move(asset)) {}
+class UIMod::UIFormObject final : public InstanceObject {
+    using InstanceObject::InstanceObject;
 
-    const engine::Ref<Node> Instance;
-
-private:
     void OnUnload(bool force) override {
-        if (Instance) {
-            if (auto* form = Instance->Get<UIForm>()) form->OnUnload();
-            Instance->Destroy();
-        }
-        SharedObject::OnUnload(force);
-        if (Mod::Resource) Mod::Resource->UnloadAsset(std::exchange(_asset, nullptr));
+        if (auto* form = Instance ? Instance->Get<UIForm>() : nullptr) form->OnUnload();
+        InstanceObject::OnUnload(force);
     }
-
-    AssetPtr _asset;
 };
 
 ENGINE_TYPE(UIMod::UIGroupInfo, void, _name, _depth);

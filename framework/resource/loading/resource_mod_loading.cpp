@@ -2,6 +2,7 @@
 
 #include "engine/assets/scene_loader.h"
 #include "engine/base/files.h"
+#include "engine/net/web_request.h"
 #include "framework/core/core_mod.h"
 #include "framework/resource/loading/editor_loader.h"
 #include "framework/resource/loading/load_task.h"
@@ -16,13 +17,19 @@ constexpr std::string_view kNotInCatalog = "'{0}' can not find at AssetBundle.";
 engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback) {
     constexpr std::string_view kFileScheme = "file://";
     co_await engine::NextFrame();
-    const auto bytes = fileUri.starts_with(kFileScheme)
-                           ? engine::ReadFile(fileUri.substr(kFileScheme.size()))
-                           : std::nullopt;
-    if (bytes)
-        loadCallback(fileUri, *bytes, "");
-    else
-        loadCallback(fileUri, {}, engine::Format("Cannot read '{0}'.", fileUri));
+    if (fileUri.starts_with(kFileScheme)) {
+        const auto bytes = engine::ReadFile(fileUri.substr(kFileScheme.size()));
+        if (!bytes)
+            co_return loadCallback(fileUri, {}, engine::Format("Cannot read '{0}'.", fileUri));
+        co_return loadCallback(fileUri, *bytes, "");
+    }
+    using Status = engine::WebRequest::Status;
+    engine::WebRequest request(engine::WebRequest::Options{fileUri});
+    while (request.Poll() == Status::Running) co_await engine::NextFrame();
+    const bool refused = request.Poll() == Status::HttpError;
+    loadCallback(
+        fileUri, request.Body(),
+        refused ? engine::Format("http error: {0}", request.ResponseCode()) : request.Error());
 }
 
 engine::Routine UnloadSceneCo(std::string assetName, SceneUnloadCallbacks unloadCallbacks,

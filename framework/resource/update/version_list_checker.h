@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/resource/resource_mod.h"
+#include "framework/resource/web/download_mod.h"
+
+namespace Bastrel {
+
+/// Compares the downloaded version list with the latest resource build, and fetches that one's.
+class ResourceMod::VersionListChecker final : public engine::Object {
+public:
+    /// What a version list goes by: the CRC-32 of the file with its four bytes reversed.
+    static uint32_t ChecksumOf(engine::ByteView file);
+
+    explicit VersionListChecker(ResourceMod& resources);
+    ~VersionListChecker() override;
+
+    /// True when the latest list must be downloaded; an outdated one is deleted.
+    bool DoCheck(int latestVersion, uint32_t latestVersionListCrc);
+    void DoUpdate(uint32_t crc);
+
+private:
+    bool IsLatest(engine::ByteView file, int latestVersion, uint32_t latestVersionListCrc) const;
+    void OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e);
+    void OnDownloadFailure(const DownloadMod::FailureEventArgs& e);
+
+    ResourceMod& _resources;
+    uint32_t _crc = 0;
+    int _taskId = Task::InvalidId;
+};
+
+}  // namespace Bastrel

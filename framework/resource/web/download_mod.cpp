@@ -1,0 +1,92 @@
+#include "framework/resource/web/download_mod.h"
+
+#include <filesystem>
+
+#include "engine/base/describe.h"
+#include "framework/resource/web/transfer_agent.h"
+
+namespace Bastrel {
+
+using engine::Format;
+
+class DownloadMod::DownloadAgent final : public TransferAgent<DownloadTask> {
+public:
+    explicit DownloadAgent(Sender module)
+        : TransferAgent(module, "DownloadMod.TaskAgent.Tick", "http error: {0}") {}
+
+    void DoDownload() { _webRequest.emplace(Request()); }
+
+    // These ask for a part of the file, by a posted form.
+    void DoDownload(int fromPos) { DownloadRange(Format("bytes={0}-", fromPos)); }
+    void DoDownload(int fromPos, int toPos) {
+        DownloadRange(Format("bytes={0}-{1}", fromPos, toPos));
+    }
+
+private:
+    engine::WebRequest::Options Request() const { return {.uri = _task->Uri, .file = _task->Path}; }
+
+    void DownloadRange(const std::string& range) {
+        auto request = Request();
+        request.post = engine::WebForm{{{"Range", range}}}.Encode();
+        _webRequest.emplace(std::move(request));
+    }
+
+    int ReceivedSize() const {
+        return static_cast<int>(std::min<int64_t>(_webRequest->ReceivedBytes(), INT32_MAX));
+    }
+
+    template <class Event, class... Values>
+    void Report(const Values&... values) const {
+        Fire<Event>(_task->Path, _task->Uri, values..., _task->UserData);
+    }
+
+    void Start() override {
+        _downloadedSize = 0;
+        Report<StartEventArgs>();
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(_task->Path).parent_path(),
+                                            error);
+        if (error) return Fail("Create directory failed.");
+        DoDownload();
+    }
+
+    void OnRunning() override {
+        if (ReceivedSize() <= _downloadedSize) return;
+        _downloadedSize = ReceivedSize();
+        _waitTime = 0;
+        Report<UpdateEventArgs>(_downloadedSize, _webRequest->Progress());
+    }
+
+    void OnDone() override {
+        if (ReceivedSize() == 0) {
+            return Fail(
+                Format("When the {0} download has been completed, the data is empty or the length "
+                       "is invalid.",
+                       _task->Uri));
+        }
+        _task->Status = TaskStatus::Done;
+        Report<SuccessEventArgs>(ReceivedSize());
+    }
+
+    void FireFailure(const std::string& message) override { Report<FailureEventArgs>(message); }
+
+    int _downloadedSize = 0;
+};
+
+ENGINE_TYPE(DownloadMod, ModBase, _timeout, _agentCount);
+
+void DownloadMod::OnInit() { AddAgents<DownloadAgent>(); }
+
+void DownloadMod::OnTick(float elapseSeconds, float realElapseSeconds) {
+    const Profiler::Sample sample("DownloadMod.OnTick");
+    _taskPool.Tick(elapseSeconds, realElapseSeconds);
+}
+
+int DownloadMod::AddTask(const std::string& path, const std::string& uri,
+                         const std::any& userData) {
+    if (path.empty()) return Refuse("path is invalid.");
+    if (uri.empty()) return Refuse("uri is invalid.");
+    return Queue(path, uri, _timeout, userData);
+}
+
+}  // namespace Bastrel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <any>
+
+#include "framework/core/event/payload.h"
+#include "framework/resource/web/transfer_mod.h"
+
+namespace Bastrel {
+
+struct DownloadOrder {
+    std::string Path, Uri;
+    float Timeout = 0;
+    std::any UserData;
+};
+
+struct DownloadTask final : Task, DownloadOrder {
+    using Fields = DownloadOrder;
+};
+
+/// Downloads into files. The time-out is for a stall: it counts from the last byte that arrived.
+/// Nothing is tried twice.
+class DownloadMod final : public TransferMod<DownloadTask> {
+public:
+    struct Start {
+        int TaskId = Task::InvalidId;
+        std::string Path, Uri;
+        std::any UserData;
+    };
+    struct Update {
+        int TaskId = Task::InvalidId;
+        std::string Path, Uri;
+        int Length = 0;  ///< Received so far.
+        float Progress = 0;
+        std::any UserData;
+    };
+    struct Success {
+        int TaskId = Task::InvalidId;
+        std::string Path, Uri;
+        int Length = 0;  ///< Never 0.
+        std::any UserData;
+    };
+    struct Failure {
+        int TaskId = Task::InvalidId;
+        std::string Path, Uri, Message;
+        std::any UserData;
+    };
+    using StartEventArgs = Payload<Start>;
+    using UpdateEventArgs = Payload<Update>;
+    using SuccessEventArgs = Payload<Success>;
+    using FailureEventArgs = Payload<Failure>;
+
+    static void Describe(engine::TypeBuilder<DownloadMod>& type);
+
+    DownloadMod() : TransferMod(8) {}
+
+    /// The task's id; -1, with a warning, when it is refused. The file's folders are made.
+    int AddTask(const std::string& path, const std::string& uri, const std::any& userData = {});
+
+private:
+    class DownloadAgent;
+
+    void OnCreate() override { Mod::Download.Claim(*this); }
+    void OnInit() override;
+    void OnTick(float elapseSeconds, float realElapseSeconds) override;
+};
+
+}  // namespace Bastrel

@@ -1,0 +1,253 @@
+#include "engine/base/describe.h"
+#include "engine/net/web_request.h"
+#include "framework/resource/update/version_list_checker.h"
+#include "framework/resource/web/web_request_mod.h"
+#include "tests/support/patience.h"
+#include "tests/support/resource_stage.h"
+#include "tests/support/web_server.h"
+
+namespace Bastrel {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+BuiltContent ResourceBuild(int number) {
+    const std::string text = "build " + std::to_string(number);
+    return BuiltContent({{"manifest.yaml",
+                          "[{match: boss, bundle: deep/boss, levels: [3, 5]},"
+                          " {match: '*', bundle: 'deep/*'}]"},
+                         {"same.txt", "unchanged"},
+                         {"red.txt", text},
+                         {"blue.txt", text},
+                         {"boss.txt", text}},
+                        number);
+}
+
+/// The first resource build is shipped, and the second is served.
+class Updates : public testing::Test {
+protected:
+    enum class Fault { NotFound, Stall, Drop, TooLong, Garbled };
+
+    void SetUp() override {
+        server.Get(R"(/downloadFile/game/[0-9.]+/2/android/(.*)\.[0-9a-f]{8}\.dat)",
+                   [this](const Request& request, Response& response) {
+                       Serve(request.matches[1], response);
+                   });
+        server.Start();
+    }
+
+    std::string ServedFile(const std::string& name) const {
+        return std::string(
+            engine::AsText(engine::ReadFile(servedDir + "/bundles/" + name + ".dat").value()));
+    }
+
+    void Serve(const std::string& name, Response& response) {
+        std::string body = ServedFile(name);
+        const std::lock_guard guard(faultsLock);
+        const auto next =
+            name == "deep/red" && !faults.empty() ? std::optional(faults.back()) : std::nullopt;
+        if (next) faults.pop_back();
+        if (next == Fault::NotFound) response.status = 404;
+        if (next == Fault::TooLong) body += "more";
+        if (next == Fault::Garbled) body.back() ^= 1;
+        if (next != Fault::Stall && next != Fault::Drop) return response.set_content(body, "a/b");
+        response.set_content_provider(body.size(), "a/b", [=](size_t offset, size_t, auto& sink) {
+            if (offset == 0) return sink.write(body.data(), 20);
+            usleep(1000);
+            return next == Fault::Stall && sink.is_writable();
+        });
+    }
+
+    /// Starts the game again on a copy of that data folder.
+    void Restart(const std::string& dataDir) {
+        const TempDir copy;
+        const auto how = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(dataDir, copy.Path(), how);
+        stage.reset();
+        stage.emplace(shipped.AssetDir());
+        std::filesystem::copy(copy.Path(), stage->dataDir.Path(), how);
+        stage->modules.Add<DownloadMod>().SetTimeout(20);
+        engine::ReadContext context;
+        engine::ReadValue(stage->resources, engine::Value::Map{{"_remoteHostRoot", server.root}},
+                          context);
+        Mod::Init();
+        stage->resources.SetRemoteResourceFolder("game");
+        stage->resources.SetInternalVersion(2);
+    }
+
+    /// Returns whether the version list had to be downloaded.
+    bool FetchVersionList() {
+        const uint32_t crc =
+            ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(ServedFile("version")));
+        const bool outdated = stage->resources.VersionListCheck(2, crc);
+        const Heard<VersionListUpdateSuccessEventArgs> fetched;
+        if (outdated) stage->resources.VersionListUpdate(crc);
+        EXPECT_TRUE(Eventually(*stage, [&] { return !outdated || !fetched.empty(); }));
+        return outdated;
+    }
+
+    BundleCheckComplete Check() {
+        const Heard<BundleCheckCompleteEventArgs> complete;
+        stage->resources.BundleCheck();
+        EXPECT_TRUE(Eventually(*stage, [&] { return !complete.empty(); }));
+        return complete.at(0);
+    }
+
+    void FinishUpdate(const std::function<void()>& everyFrame = [] {}) {
+        const Heard<BunldeUpdateAllCompleteEventArgs> complete;
+        EXPECT_TRUE(Eventually(*stage, [&] {
+            everyFrame();
+            return !complete.empty();
+        }));
+    }
+
+    std::string Text(const std::string& name) {
+        std::string text;
+        stage->resources.LoadAsset(name, {[&](auto&, const AssetPtr& asset, auto...) {
+                                              text =
+                                                  dynamic_cast<engine::TextAsset&>(*asset).Text();
+                                          },
+                                          [&](auto&&...) { text = "missing"; }});
+        stage->Wait(0.2);
+        return text;
+    }
+
+    BuiltContent shipped = ResourceBuild(1);
+    BuiltContent served = ResourceBuild(2);
+    std::string servedDir = served.AssetDir();
+    std::mutex faultsLock;
+    std::vector<Fault> faults;  ///< For the requests of one bundle, the last first.
+    WebServer server;
+    std::optional<ResourceStage> stage;
+};
+
+TEST_F(Updates, ANewBuildArrivesThroughFaultsAndLoadsAfterARestart) {
+    faults = {Fault::Drop, Fault::Stall, Fault::NotFound};
+    Restart(TempDir().Path());
+    EXPECT_TRUE(FetchVersionList());
+    EXPECT_EQ(Check().UpdateCount, 2);
+    EXPECT_EQ(Text("red"), "missing");
+    {
+        const Heard<DownloadMod::FailureEventArgs> failures;
+        stage->resources.UpdateBundles();
+        FinishUpdate();
+        ASSERT_EQ(failures.size(), 3u);
+        EXPECT_EQ(failures[0].Message, "http error: 404");
+        EXPECT_EQ(failures[1].Message, "Timeout");
+    }
+    stage->resources.UpdateBundles();
+    EXPECT_EQ(stage->log.Take("UpdateBundles comes too late"), 1);
+
+    Restart(stage->dataDir.Path());
+    EXPECT_FALSE(FetchVersionList());
+    EXPECT_EQ(Check().UpdateCount, 0);
+    EXPECT_EQ(Text("red") + Text("same") + Text("boss"), "build 2unchangedmissing");
+
+    const Heard<LevelBundleCheckCompleteEventArgs> levels;
+    stage->resources.LevelBundleCheck(5);
+    stage->resources.StartUpdateLevelBundle(3);
+    FinishUpdate();
+    stage->resources.LevelBundleCheck(5);
+    EXPECT_EQ(Text("boss"), "build 2");
+    EXPECT_EQ(levels.at(0).UpdateCount, 1);
+    EXPECT_FALSE(levels.at(1).NeedUpdate);
+}
+
+TEST_F(Updates, AWrongDownloadFailsOnceForGoodAndIsNeverCatalogued) {
+    faults = {Fault::TooLong, Fault::Garbled, Fault::TooLong, Fault::Garbled};
+    Restart(TempDir().Path());
+    {
+        const Heard<VersionListUpdateFailureEventArgs> failures;
+        stage->resources.VersionListUpdate(255);
+        ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
+        EXPECT_TRUE(
+            failures[0].Message.starts_with("Latest version list crc error, need '000000FF'"));
+    }
+    EXPECT_TRUE(FetchVersionList());
+    Check();
+    const Heard<BundleUpdateFailureEventArgs> failures;
+    stage->resources.UpdateBundles();
+    FinishUpdate();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].RetryCount, 3);
+    EXPECT_TRUE(
+        failures[0].Message.starts_with("When download update, downloaded length is larger"));
+    EXPECT_EQ(Text("red") + Text("blue"), "missingbuild 2");
+    EXPECT_FALSE(std::filesystem::exists(stage->dataDir / "deep/red.dat"));
+}
+
+TEST_F(Updates, CanBeFinishedFromWhateverAKillLeaves) {
+    faults = {Fault::Stall};
+    Restart(TempDir().Path());
+    FetchVersionList();
+    Check();
+
+    // Every different state of the store between two frames, and one from the middle of a rewrite.
+    std::map<std::string, TempDir> leftovers;
+    const auto keep = [&](const std::string& name) {
+        if (leftovers.contains(name)) return;
+        std::filesystem::copy(stage->dataDir.Path(), leftovers[name].Path(),
+                              std::filesystem::copy_options::recursive);
+    };
+    stage->resources.UpdateBundles();
+    FinishUpdate([&] {
+        std::string state;
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(stage->dataDir.Path()))
+            if (file.is_regular_file())
+                state += file.path().string() + std::to_string(file.file_size());
+        keep(state);
+    });
+    std::filesystem::rename(stage->dataDir / "list.dat", stage->dataDir / "list.dat.bak");
+    stage->dataDir.Write("list.dat.partial", "KQ");
+    keep("rewriting");
+    EXPECT_GE(leftovers.size(), 5u);
+
+    for (const auto& [state, folder] : leftovers) {
+        Restart(folder.Path());
+        FetchVersionList();
+        if (Check().UpdateCount > 0) {
+            EXPECT_NE(state, "rewriting");
+            stage->resources.UpdateBundles();
+            FinishUpdate();
+        }
+        EXPECT_EQ(Text("red") + Text("blue"), "build 2build 2") << state;
+    }
+}
+
+TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {
+    WebServer server;
+    server.Post("/echo", [](const Request& request, Response& response) {
+        response.set_content(request.get_header_value("Pragma") + " " + request.body, "a/b");
+    });
+    server.Get("/broken", [](auto&, Response& response) { response.status = 500; });
+    server.Get("/escape",
+               [](auto&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Start();
+
+    FrameworkStage stage("");
+    auto& web = stage.modules.Add<WebRequestMod>();
+    web.SetTimeout(600);
+    Mod::Init();
+    const Heard<WebRequestMod::SuccessEventArgs> successes;
+    const Heard<WebRequestMod::FailureEventArgs> failures;
+    const auto outcome = [&](const char* path, const std::any& postData) -> std::string {
+        const size_t succeeded = successes.size(), failed = failures.size();
+        web.AddTask(server.root + path, postData, false);
+        EXPECT_TRUE(Eventually(
+            stage, [&] { return successes.size() + failures.size() > succeeded + failed; }));
+        return successes.size() > succeeded ? successes.back().Text.value()
+                                            : failures.back().Message;
+    };
+    EXPECT_EQ(outcome("echo", std::string("a b&c")), "no-cache a%20b%26c");
+    EXPECT_EQ(outcome("echo", engine::WebForm{{{"a", "1"}, {"b", "="}}}), "no-cache a=1&b=%3D");
+    EXPECT_EQ(outcome("broken", {}), "Web request http error: 500");
+    EXPECT_EQ(outcome("escape", {}), "Unsupported protocol");
+    web.SetTimeout(1);
+    EXPECT_EQ(outcome("echo", 7), "Timeout");
+    EXPECT_EQ(stage.log.Take("The post data is invalid."), 1);
+}
+
+}  // namespace
+}  // namespace Bastrel
