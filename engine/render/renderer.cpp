@@ -17,6 +17,18 @@ const Showcase* ShowcaseAround(const Node& start) {
     return nullptr;
 }
 
+const Renderer* CanvasAround(const Node& node) {
+    return node.Parent() ? node.Parent()->GetInParents<Renderer>() : nullptr;
+}
+
+/// Several interface cameras may see one layer, but each canvas belongs to only one of them.
+bool BelongsTo(const Showcase& showcase, const Camera& camera) {
+    const Renderer* canvas = CanvasAround(showcase.GetNode());
+    if (!canvas) return true;
+    while (canvas && !canvas->ShowsIn(&camera)) canvas = CanvasAround(canvas->GetNode());
+    return canvas != nullptr;
+}
+
 }  // namespace
 
 ENGINE_TYPE(Renderer, Component, sortingOrder);
@@ -28,15 +40,15 @@ void Renderer::OnDisable() { Running<Renderer>::Remove(this); }
 int Renderer::Order() const {
     const Showcase* showcase = ShowcaseAround(GetNode());
     if (!showcase) return sortingOrder;
-    const Node* above = showcase->GetNode().Parent();
-    const Renderer* canvas = above ? above->GetInParents<Renderer>() : nullptr;
+    const Renderer* canvas = CanvasAround(showcase->GetNode());
     return (canvas ? canvas->Order() : 0) + showcase->sortingOrder + sortingOrder;
 }
 
 bool Renderer::ShowsIn(const Camera* camera) const {
     if (!camera) return false;
     const Showcase* showcase = ShowcaseAround(GetNode());
-    return camera->layers.Has((showcase ? showcase->GetNode() : GetNode()).layer);
+    if (!showcase) return camera->layers.Has(GetNode().layer);
+    return camera->layers.Has(showcase->GetNode().layer) && BelongsTo(*showcase, *camera);
 }
 
 void Showcase::OnEnable() { Running<Showcase>::Add(this); }
