@@ -5,6 +5,7 @@
 #include "engine/canvas/events/handlers.h"
 #include "engine/scene/scene.h"
 #include "tools/drive/command.h"
+#include "tools/drive/garage_rules.h"
 #include "tools/drive/sight.h"
 
 namespace drive {
@@ -56,7 +57,10 @@ void Act(Driver& driver) {
 
 void Monkey(Driver& driver, const Arguments& arguments) {
     const double end = Time::Real() + arguments.Number(0);
-    while (Time::Real() < end) Act(driver);
+    while (Time::Real() < end) {
+        Act(driver);
+        CheckGarageRules();
+    }
 }
 DRIVE_COMMAND("monkey SECONDS", Monkey);
 
