@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/preferences.h"
+#include "game/data/events/event_manager.h"
+#include "game/data/events/player_events.h"
+#include "game/data/links.h"
+#include "game/data/player/player_assets_data_module.h"
+#include "game/data/player/player_data_module.h"
+#include "game/data/player/player_data_zelk.h"
+#include "game/data/player/storage_tool.h"
+#include "game/data/tables/common_data.h"
+#include "game/data/tables/number_utility.h"
+#include "game/data/tables/rows.h"
+#include "platform/ads/ad.h"
+#include "tests/support/launch_stage.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using Bastrel::Mod;
+using engine::DateTime;
+using engine::Decimal;
+using engine::Format;
+using engine::Preferences;
+using testing::ElementsAre;
+using namespace PrefsUtility;
+
+PlayerDataModule& Player() { return PlayerDataModule::Get(); }
+PlayerAssetsDataModule& Assets() { return PlayerAssetsDataModule::Get(); }
+
+/// Stands in for the garage, and writes down what the player's data tells it.
+struct Witness final : engine::Object, GarageLink {
+    Witness() {
+        current = {*this, *this};
+        Mod::Event->Subscribe(this, &Witness::OnCar);
+        Mod::Event->Subscribe(this, &Witness::OnLevel);
+        Mod::Event->Subscribe(this, &Witness::OnExp);
+        Mod::Event->Subscribe(this, &Witness::OnCurrency);
+    }
+
+    void ListPieces(ParkingData& into) const override { into = board; }
+    void RefreshIcome() override { heard.push_back("income"); }
+    void OpenForm(UIFormId form) override { heard.push_back(Format("form {0}", form)); }
+    void OnCar(const OnGetNewCarEventArg& e) { heard.push_back(Format("car {0}", e.Level)); }
+    void OnLevel(const LevelUpgradeEventArg& e) { heard.push_back(Format("level {0}", e.Level)); }
+    void OnExp(const ExpAddEventArg&) { heard.push_back("exp"); }
+    void OnCurrency(const OnCurrencyChangeEventArg& e) {
+        heard.push_back(e.GoldNum + "/" + e.DiamondNum);
+    }
+
+    std::vector<std::string> Take() {
+        Mod::Event->Tick();
+        return std::exchange(heard, {});
+    }
+
+    ParkingData board;
+    std::vector<std::string> heard;
+};
+
+TEST(PlayerData, StoresItsRecordsAsTheseExactTexts) {
+    LaunchStage stage;
+    SetPlayData(
+        R"({ "exp": "1250", "lvl": 3, "maxcar": 5, "selectCar": 1, "buyCar": 1, "gameLevel": 1 })");
+    stage.LaunchToSceneSwitch();
+    Witness garage;
+    Player().SetCarSelected(5);
+    Player().SetCurrentCar(4);
+    Player().SetGameLevel(2);
+    Assets().Gold = 15000;
+    Assets().AddDiamond(2);
+    Assets().SaveAddtionData();
+    garage.board = {{{5, 4}}, {{BoxType::Gift, 1, 3}, {BoxType::Video, 2, 0}}};
+    Assets().SaveCarParkingData();
+
+    EXPECT_EQ(Preferences::GetString("player_local_data"),
+              R"({"lvl":3,"exp":"1250","maxcar":5,"selectCar":5,"buyCar":4,"gameLevel":2})");
+    EXPECT_EQ(Preferences::GetString("player_currency_data"),
+              R"({"m_CurrencyData":[{"type":0,"num":"15000"},{"type":1,"num":"3"}]})");
+    EXPECT_EQ(Preferences::GetString("player_addtion_data"),
+              R"({"m_AddtionData":[{"type":0,"level":1000},{"type":1,"level":2000}]})");
+    EXPECT_EQ(
+        Preferences::GetString("player_car_parking_data"),
+        R"({"carDatas":[{"level":5,"index":4}],"boxDatas":[{"type":1,"level":2,"index":0}]})");
+}
+
+TEST(PlayerData, SurvivesARestart) {
+    const TempDir folder;
+    const auto play = [&](auto act) {
+        drive::Driver game({.launch = {.dataDir = folder.Path()}});
+        game.Frames(2);
+        ASSERT_TRUE(game.WaitUntil(LaunchStage::IsIn<SwitchSceneProcedure>));
+        act();
+    };
+    const auto fortune = engine::BigInteger::PowerOfTen(40);
+    play([&] {
+        EXPECT_TRUE(Player().IsAppFirstLaunch());
+        EXPECT_EQ(Assets().Gold.ToString(), CommonDataUtility::Get(CommonDataID::DefGold));
+        Witness garage;
+        garage.board.carDatas = {{2, 3}};
+        Assets().SaveCarParkingData();
+        Player().OnCarMerged(2);
+        Assets().AddGold(fortune - Assets().Gold);
+        Assets().AddtionLevelUp(AddtionType::CarSale);
+        Assets().ExcuteSpeedUp(600);
+    });
+    play([&] {
+        EXPECT_EQ(GetLaunchCount(), 2);
+        EXPECT_EQ(Player().MaxCar(), 2);
+        EXPECT_EQ(Assets().Gold, fortune);
+        EXPECT_EQ(Assets().CarSaleLevel(), 2001);
+        EXPECT_EQ(Assets().CarDatas().at(0).index, 3);
+        EXPECT_TRUE(Assets().CheckSpeedUp());
+    });
+}
+
+TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    const struct {
+        std::string_view key, stored, mended;
+    } cases[] = {
+        {Key_Player, R"({"lvl":"x","exp":"-4","maxcar":99,"selectCar":7,"buyCar":0})",
+         R"({"lvl":1,"exp":"0","maxcar":31,"selectCar":7,"buyCar":1,"gameLevel":1})"},
+        {Key_Player, R"({"lvl":3,"ex)",
+         R"({"lvl":1,"exp":"0","maxcar":1,"selectCar":1,"buyCar":1,"gameLevel":1})"},
+        {Key_Currency, R"({"m_CurrencyData":[{"type":0,"num":"-5"}]})",
+         R"({"m_CurrencyData":[{"type":0,"num":"0"},{"type":1,"num":"1"}]})"},
+        {Key_Currency, R"({"m_CurrencyData":[{"type":1,"num":"9999999999"},{"type":0,"num":"7"}]})",
+         R"({"m_CurrencyData":[{"type":0,"num":"7"},{"type":1,"num":"2147483647"}]})"},
+        {Key_Addtion, R"({"m_AddtionData":[{"type":0,"level":1002}]})",
+         R"({"m_AddtionData":[{"type":0,"level":1002},{"type":1,"level":2000}]})"},
+        {Key_Addtion, R"({"m_AddtionData":[{"type":0,"level":7},{"type":1,"level":2001}]})",
+         R"({"m_AddtionData":[{"type":0,"level":1000},{"type":1,"level":2001}]})"},
+        {Key_Parking,
+         R"({"carDatas":[{"level":2,"index":40},{"level":50,"index":0},{"level":3,"index":0}],"boxDatas":[]})",
+         R"({"carDatas":[{"level":2,"index":1},{"level":31,"index":0},{"level":3,"index":2}],"boxDatas":[]})"},
+        {Key_Parking, "[]", R"({"carDatas":[{"level":1,"index":1}],"boxDatas":[]})"},
+        {Key_SpeedUp_Time, "2024:13:45 late", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Preferences::SetString(c.key, c.stored);
+        Player().InitFromLocal();
+        Assets().InitFromLocal();
+        EXPECT_EQ(Preferences::GetString(c.key), c.mended);
+        EXPECT_EQ(Preferences::GetString(Format("{0}_damaged", c.key)), c.stored);
+        EXPECT_EQ(stage.log.Take(Format("'{0}' was damaged", c.key)), 1);
+    }
+}
+
+TEST(PlayerData, GainsOneLevelAMergeAndNonePastTheLast) {
+    LaunchStage stage;
+    SetPlayData(R"({"lvl":1,"exp":"1000000","maxcar":1,"selectCar":1,"buyCar":1,"gameLevel":1})");
+    stage.LaunchToSceneSwitch();
+    Witness garage;
+    Player().OnCarMerged(2);
+    EXPECT_THAT(garage.Take(), ElementsAre("form 4", "car 2", "level 2"));
+    EXPECT_EQ(Player().EXP(), 1'000'000 + TableOf<Car_car>()[2]->Exp_supply -
+                                  NumberUtility::Instance().GetLevelExp(1));
+
+    const Level_level& last = *TableOf<Level_level>().Max();
+    SetPlayData(
+        Format(R"({{"lvl":{0},"exp":"{1}","maxcar":9,"selectCar":1,"buyCar":1,"gameLevel":1}})",
+               last.Id, last.Exp));
+    Player().InitFromLocal();
+    Player().OnCarMerged(2);
+    EXPECT_THAT(garage.Take(), ElementsAre("exp"));
+    EXPECT_EQ(Player().LVL(), last.Id);
+}
+
+TEST(PlayerAssets, SpendsOnlyWhatIsThereAndStopsAtTheLastUpgrade) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    Witness garage;
+    Assets().Gold = 99;
+    Assets().ExpendGold(100);
+    Assets().ExpendDiamond(2);
+    Assets().ExpendGold(99);
+    Assets().ExpendDiamond(1);
+    EXPECT_THAT(garage.Take(), ElementsAre("0/1", "0/0"));
+
+    for (int i = 0; i < 1000; ++i) Assets().AddtionLevelUp(AddtionType::CarSale);
+    EXPECT_EQ(Assets().CarSaleLevel(), TableOf<Addtion_addtion>().Max()->Id);
+    EXPECT_EQ(Assets().ProductionUpLevel(), 1000);
+}
+
+TEST(PlayerAssets, ASecondSpeedUpLengthensTheFirst) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    Witness garage;
+    Assets().ExcuteSpeedUp(600);
+    stage.Clock().ShiftWall(500);
+    Assets().ExcuteSpeedUp(300);
+    EXPECT_EQ(Assets().SpeedUpRestSec(), 400);
+    stage.Clock().ShiftWall(401);
+    EXPECT_FALSE(Assets().CheckSpeedUp());
+    EXPECT_EQ(Assets().SpeedUpRestSec(), -1);
+
+    Assets().EndSpeedUp();
+    Assets().ExcuteSpeedUp(60);
+    EXPECT_EQ(Assets().SpeedUpRestSec(), 60);
+    EXPECT_EQ(garage.Take().size(), 4u);
+}
+
+TEST(PlayerAssets, LeavingIsNotedUnlessAVideoCausesIt) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    for (const bool video : {true, false}) {
+        AD::Instance().ADShow = video;
+        stage.host.SetPaused(true);
+        EXPECT_EQ(Preferences::Has("player_offline_time"), !video);
+        stage.Clock().ShiftWall(90);
+        stage.host.SetPaused(false);
+    }
+    EXPECT_EQ((DateTime::Now() - GetOffLineTime()).TotalSeconds(), 90);
+}
+
+TEST(Prefs, CountStreaksAndDailyTasks) {
+    Stage stage;
+    std::vector<int> streaks;
+    for (const bool won : {true, true, false, false, true}) {
+        SetWinNum(won);
+        streaks.push_back(GetWinNum());
+    }
+    EXPECT_THAT(streaks, ElementsAre(1, 2, -1, -2, 1));
+
+    const DateTime start = GetDailyTaskInfo().DailyStart;
+    SetDailyWinGame();
+    SetDailyWinGameFinish();
+    EXPECT_TRUE(GetDailyTaskInfo().IfWinFinish);
+    stage.Clock().ShiftWall(25 * 3600);
+    ResetDailyTask(1);
+    const DailyTaskInfo next = GetDailyTaskInfo();
+    EXPECT_EQ(next.DailyStart, start);
+    EXPECT_EQ(next.DailyCount, 1);
+    EXPECT_EQ(next.DailyWinCount, 0);
+    EXPECT_FALSE(next.IfWinFinish);
+}
+
+TEST(RacePlayer, AnnouncesMoneyWhichNeitherOverflowsNorGoesNegative) {
+    Stage stage;
+    struct {
+        void OnMoney(Decimal before, const Decimal& change) {
+            heard.push_back(Format("{0} {1}", before, change));
+        }
+        std::vector<std::string> heard;
+    } bar;
+    EventManager::Add(EventEnum::RefreshOwnMoneyText, &bar, &decltype(bar)::OnMoney);
+    PlayerData_zelk player;
+    player.ConsumeMoney(30000);
+    player.ChangeMoney(10);
+    player.nOwnMoney = Decimal::Max() - 3;
+    player.ChangeMoney(10);
+    player.ChangeMoney(10);
+    EXPECT_THAT(bar.heard, ElementsAre("20000 -30000", "0 10", "79228162514264337593543950332 3"));
+}
+
+TEST(RacePlayer, ComesBackFromItsFile) {
+    Stage stage;
+    PlayerData_zelk saved;
+    saved.nOwnMoney = Decimal::Parse("12.50");
+    saved.buyItemDic[3] = 4;
+    saved.SetIMapLevel(5000);
+    saved.SetFlag(PlayerData_zelk::m_PlaySound, false);
+    saved.SaveData();
+    stage.Wait(1);
+
+    PlayerData_zelk loaded;
+    Tools::StorageTool::LoadClassFromLocal(loaded);
+    EXPECT_EQ(loaded.nOwnMoney, saved.nOwnMoney);
+    EXPECT_EQ(loaded.buyItemDic, saved.buyItemDic);
+    EXPECT_EQ(loaded.signInTime, saved.signInTime);
+    EXPECT_EQ(loaded.IMapLevel(), 3000);
+    EXPECT_TRUE(!loaded.PlaySound() && loaded.IsShake());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "framework/resource/data_table_mod.h"
+#include "framework/resource/resource_mod.h"
+#include "game/data/links.h"
+#include "game/flow/build_info.h"
+#include "game/flow/menu_procedure.h"
+#include "game/legacy/game_race_data.h"
+#include "tests/support/launch_stage.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using Bastrel::Mod;
+using enum SwitchSceneProcedure::SwitchSceneStage;
+
+auto SwitchStage() { return Mod::Procedure->Get<SwitchSceneProcedure>()->Stage(); }
+
+TEST(Launch, GoesThroughTheCheckAndTheTablesToTheSceneSwitch) {
+    LaunchStage stage;
+    stage.host.LoadStartScene();
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 100 && steps.size() < 4; ++frame) {
+        stage.Frames();
+        const std::string step = engine::FullTypeName(typeid(*Mod::Procedure->Current()));
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("LaunchProcedure", "UpdateProcedure",
+                                            "PreloadProcedure", "SwitchSceneProcedure"));
+    EXPECT_EQ(Mod::DataTable->Count(), 15);
+    EXPECT_EQ(stage.log.Take("[Corvane] (Mod)"), 4);
+}
+
+TEST(Launch, ChoosesTheVariantByLanguage) {
+    using enum engine::Language;
+    for (const auto& [language, variant] :
+         {std::pair{ChineseTraditional, "chinese"}, {Japanese, "english"}}) {
+        drive::Driver game({.launch = {.language = language}});
+        game.Frames(2);
+        EXPECT_EQ(Mod::Resource->Variant, variant);
+    }
+}
+
+TEST(SceneSwitch, EndsWhenBothTheFormAndTheRaceAreReadyInEitherOrder) {
+    for (const bool raceFirst : {true, false}) {
+        LaunchStage stage;
+        stage.LaunchToSceneSwitch();
+        if (raceFirst) RaceLink::DataLoaded.Emit();
+        ASSERT_TRUE(stage.WaitUntil([] { return SwitchStage() == LoadingZelk; }));
+        stage.Frames(5);
+        EXPECT_EQ(stage.IsIn<MenuProcedure>(), raceFirst);
+        if (!raceFirst) RaceLink::DataLoaded.Emit();
+        stage.Frames(5);
+        EXPECT_TRUE(stage.IsIn<MenuProcedure>());
+        EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
+        EXPECT_FALSE(engine::Scene::FindNode("LoadingForm"));
+    }
+}
+
+TEST(SceneSwitch, RefusesTheGarageItselfAndStopsAtAnUnknownScene) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    RaceLink::DataLoaded.Emit();
+    ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
+    Mod::Procedure->Get<MenuProcedure>()->WillToScene(1);
+    EXPECT_EQ(stage.log.Take("The scene id is invalid."), 1);
+    Mod::Procedure->Get<MenuProcedure>()->WillToScene(404);
+    stage.Wait(0.5);
+    EXPECT_EQ(stage.log.Take("Can not load scene '404' from data table."), 1);
+    EXPECT_EQ(SwitchStage(), StartLoading);
+}
+
+TEST(BuildInfo, FindsTheFirstEntryOfThisPlatform) {
+    const std::string json =
+        R"({"ForceUpdateGame":true,"ApplicableGameVersion":"1.0","InternalResourceVersion":7,)"
+        R"("ResourceUrlPrefix":"","VersionInfos":[)"
+        R"({"Platform":"android","Version":{"VersionListLength":1,"VersionListCrc":1}},)"
+        R"({"Platform":"Android","Version":{"VersionListLength":2,"VersionListCrc":4000000000}},)"
+        R"({"Platform":"Android","Version":{"VersionListLength":3,"VersionListCrc":3}}]})";
+    auto info = Bastrel::BuildInfo::FromJson(json);
+    EXPECT_EQ(info.CurrentVersion()->VersionListCrc, 4'000'000'000);
+    EXPECT_EQ(info.CurrentFolder(), "android");
+    EXPECT_EQ(info.ToJson(), json);
+}
+
+TEST(GameRaceData, ChoosesThePlayersNeighboursAsRivals) {
+    const struct {
+        int player, level;
+        const char* rivals;
+        size_t assets;
+    } cases[] = {{0, 1, "1,2,3,4,5,6,7", 20},
+                 {5, 2, "2,3,4,6,7,8,9", 19},
+                 {25, 2, "22,23,24,26,27,28,29", 19},
+                 {30, 2, "22,23,24,25,26,27,28", 19}};
+    for (const auto& c : cases) {
+        GameRaceData race;
+        race.SetData(c.player, c.level);
+        EXPECT_EQ(race.GetAICarIds(), c.rivals);
+        EXPECT_EQ(race.LoadDic.size(), c.assets);
+    }
+}
+
+}  // namespace
