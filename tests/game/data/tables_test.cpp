@@ -149,6 +149,7 @@ TEST(TableImport, RefusesMistakesWithFileAndLine) {
         {"texts/a.tsv", "Id\tEnglish\tChineseSimplified\n5\tGo", "2",
          "lacks its ChineseSimplified"},
         {"texts/a.tsv", "Id\tEnglish\tChineseSimplified\n5\tGo {0}\t走", "2", "other placeholders"},
+        {"form.template.yaml", "children:\n  - {name: A, Caption: {id: 9}}", "2", "texts/garage/9"},
         {"texts/z.tsv", "Id\tEnglish\tChineseSimplified\n1\tGo\t走", "2", "taken at"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "game/data/text_tables/descs.h"
+#include "tools/content/catalog.h"
 #include "tools/content/tables/tables.h"
 
 namespace content {
@@ -77,7 +78,21 @@ void ImportTexts(Source& source) {
     (isRace ? EmitTextTable : EmitRowTable)(source, folder.table, texts);
 }
 
+void CheckCaptionsOf(const engine::Value& node, const Catalog& catalog) {
+    const engine::Value* caption = node.Find("Caption");
+    if (const engine::Value* id = caption ? caption->Find("id") : nullptr)
+        catalog.Require(GarageTextId(TextOf(*id)), id->origin);
+    if (const engine::Value* children = node.Find("children"))
+        for (const engine::Value& child : ListOf(*children)) CheckCaptionsOf(child, catalog);
+}
+
+void CheckCaptions(const Catalog& catalog) {
+    for (const auto& [product, destination] : catalog.items)
+        if (product.form == Product::Form::Tree) CheckCaptionsOf(product.data, catalog);
+}
+
 CONTENT_IMPORTER(".texts.yaml", ImportTexts);
+CONTENT_CHECK(CheckCaptions);
 
 }  // namespace
 }  // namespace content
