@@ -13,6 +13,10 @@
 #include "game/race/camera_mgr.h"
 #include "game/race/car/car_mgr.h"
 #include "game/race/fog_mgr.h"
+#include "game/race/pages/toolkit/page_mgr.h"
+#include "game/race/pages/toolkit/touch_tool.h"
+#include "game/race/pages/toolkit/ui_root.h"
+#include "game/race/pages/ui_fight.h"
 #include "game/race/pickups/scene_obj_mgr.h"
 #include "game/race/sound_mgr.h"
 #include "game/race/weather_mgr.h"
@@ -49,6 +53,8 @@ void RaceMgr::OnCreate() {
     if (!UI_merge) UI_merge = Bastrel::Mod::UI->GetNode();
     SoundMgr::GetInstance().Init(GetNode());
     CurLanguageType = RaceLanguageOf(Application::SystemLanguage());
+    TouchTool::GetInstance().SetDelegete(
+        {}, [] { CarMgr::GetInstance().OnDown(); }, [] { CarMgr::GetInstance().OnUp(); });
     StartRoutine(Game::TableMgr::GetInstance().LoadTables([this] { loadMusic(); }));
 }
 
@@ -63,6 +69,7 @@ void RaceMgr::LoadDataDone() {
     normalMode = std::make_unique<RaceNormal>(*gridBuffer);
     IsPlaying = false;
     Global::Init();
+    UIRoot::Instance();
     GetNode().Add<CameraMgr>();
     ExtendTool::AddMissingComponent<TimerMgr>(GetNode());
     RaceLink::DataLoaded.Emit();
@@ -77,6 +84,8 @@ void RaceMgr::LeaveGarage() {
     dataMergeToRace();
     cameraZelk->SetActive(true);
     Light->SetActive(true);
+    UIRoot::Instance().EnableEventSystem(true);
+    UIRoot::Instance().EnableUICamera(true);
 }
 
 void RaceMgr::StartGame() {
@@ -94,6 +103,8 @@ void RaceMgr::EndGame() {
     IsPlaying = false;
     cameraZelk->SetActive(false);
     Light->SetActive(false);
+    UIRoot::Instance().EnableEventSystem(false);
+    UIRoot::Instance().EnableUICamera(false);
     CameraUI->SetActive(true);
     UI_merge->SetActive(true);
 }
@@ -127,6 +138,7 @@ void RaceMgr::Stop() {
     WeatherMgr::GetInstance().ResetWeather();
     FogMgr::GetInstance().CloseFog();
     SceneObjMgr::GetInstance().Finish();
+    PageMgr::ClosePage<UIFight>();
 }
 
 int RaceMgr::GetLevelReward() const {

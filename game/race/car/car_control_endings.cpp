@@ -6,6 +6,12 @@
 #include "game/garage/guide_manager.h"
 #include "game/race/car/car_control.h"
 #include "game/race/car/car_mgr.h"
+#include "game/race/pages/toolkit/page_mgr.h"
+#include "game/race/pages/toolkit/ui_root.h"
+#include "game/race/pages/ui_end_fight.h"
+#include "game/race/pages/ui_endless_end_fight.h"
+#include "game/race/pages/ui_play_effect.h"
+#include "game/race/pages/ui_resurgence.h"
 #include "game/race/race_mgr.h"
 #include "game/race/sound_mgr.h"
 #include "platform/ads/ad.h"
@@ -29,7 +35,12 @@ void EndEngineSoundWith(AudioType sound) {
     SoundMgr::GetInstance().Play2DSound(sound);
 }
 
-void ShowResult([[maybe_unused]] bool won) {}
+void ShowResult(bool won) {
+    if (RaceMgr::Inst->isEndless)
+        PageMgr::ShowPage<UIEndlessEndFight>();
+    else
+        PageMgr::ShowPage<UIEndFight>(won);
+}
 
 }  // namespace
 
@@ -38,6 +49,7 @@ void CarControl::EnterDieState() {
     m_Dressing.SwitchTrailsOff();
     if (!isAI() && CanOfferRevive()) {
         SetState(CarState::Invalid);
+        PageMgr::ShowPage<UIResurgence>(m_DieGridIndex);
     } else if (!isAI()) {
         ContinueDie();
     }
@@ -82,7 +94,10 @@ void CarControl::EnterFinishState() {
 
 Routine CarControl::FinishSequence() {
     co_await Seconds(kSecondsToConfetti);
+    PageMgr::ShowPage<UIPlayEffect>();
     SoundMgr::GetInstance().Play2DSound(AudioType::Victory01);
+    UIRoot::Instance().EnableEventSystem(true);
+    UIRoot::Instance().EnableUICamera(true);
 
     co_await Seconds(GameDefine::Victory_Page_Duration);
     Global::gPlayerData->ChangeAdvScore(kAdScoreOfWin, [this] {

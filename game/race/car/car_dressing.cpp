@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/text.h"
+#include "engine/render/renderers/particle_system.h"
 #include "game/race/resource_mgr.h"
 
 using namespace engine;
@@ -115,7 +116,11 @@ void CarDressing::SwitchTrailsOff() {
 }
 
 void CarDressing::EnableDriftEffects(bool enable) {
-    if (mPlayEffect) mPlayEffect->SetActive(enable);
+    if (!mPlayEffect || std::exchange(m_Smoking, enable) == enable) return;
+    // Once on, the node stays on, so that the puffs fade instead of vanishing with the drift.
+    mPlayEffect->SetActive(true);
+    if (auto* smoke = mPlayEffect->GetInChildren<ParticleSystem>())
+        enable ? smoke->Play() : smoke->Stop();
 }
 
 void CarDressing::EnableLight(bool enable) {

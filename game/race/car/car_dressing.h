@@ -45,5 +45,6 @@ private:
     bool m_bisShow = false;
     float curShowTrialEffectTime = 0.5f;
     engine::Ref<engine::Node> mPlayEffect;  ///< The smoke.
+    bool m_Smoking = false;
     Nodes m_LightList;
 };

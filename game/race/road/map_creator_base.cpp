@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kGapKind = "undefined";
 
 RoadTrim* TrimOf(const MapGrid& grid) {
-    return grid.roadTrans ? grid.roadTrans->Get<RoadTrim>() : nullptr;
+    return grid.roadTrans ? grid.roadTrans->GetInChildren<RoadTrim>() : nullptr;
 }
 
 }  // namespace

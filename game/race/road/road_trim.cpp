@@ -14,7 +14,7 @@ constexpr float kDashPeriod = 3;
 
 }  // namespace
 
-ENGINE_TYPE(RoadTrim, Renderer, kerb, dash, ornament, paint);
+ENGINE_TYPE(RoadTrim, Renderer, kerb, dash, ornament, paint, dashPaint);
 
 void RoadTrim::Lay(const MapGrid& grid, const MapGrid& before) {
     m_Area = grid.Area();
@@ -37,7 +37,7 @@ void RoadTrim::LeadInto(const MapGrid& next, bool isFinish) {
 }
 
 void RoadTrim::Draw(DrawList& list) {
-    if (ornament) list.AddMesh(*ornament, {}, GetTransform().Matrix());
+    if (ornament) list.AddMesh(*ornament, {&paint, 1}, GetTransform().Matrix());
 
     const Bounds whole{{m_Area.min.x, m_Height, m_Area.min.y},
                        {m_Area.max.x, m_Height + kKerbWidth, m_Area.max.y}};
@@ -47,6 +47,7 @@ void RoadTrim::Draw(DrawList& list) {
 }
 
 void RoadTrim::DrawKerb(DrawList& list, int axis, bool farSide) const {
+    const auto draw = [&](Rect area) { list.AddMesh(*kerb, {&paint, 1}, StretchedOver(area)); };
     const int across = 1 - axis;
     Rect line = m_Area;
     if (farSide)
@@ -58,14 +59,14 @@ void RoadTrim::DrawKerb(DrawList& list, int axis, bool farSide) const {
     const bool opens =
         neighbour != Rect{} && (farSide ? neighbour.max[across] == m_Area.min[across]
                                         : neighbour.min[across] == m_Area.max[across]);
-    if (!opens) return Stamp(list, *kerb, line);
+    if (!opens) return draw(line);
 
     // It reaches into the opening as far as the neighbour's kerbs, which closes the inner corners.
     Rect first = line, second = line;
     first.max[axis] = neighbour.min[axis] + kKerbWidth;
     second.min[axis] = neighbour.max[axis] - kKerbWidth;
-    if (neighbour.min[axis] > line.min[axis]) Stamp(list, *kerb, first);
-    if (neighbour.max[axis] < line.max[axis]) Stamp(list, *kerb, second);
+    if (neighbour.min[axis] > line.min[axis]) draw(first);
+    if (neighbour.max[axis] < line.max[axis]) draw(second);
 }
 
 void RoadTrim::DrawDashes(DrawList& list) const {
@@ -75,13 +76,11 @@ void RoadTrim::DrawDashes(DrawList& list) const {
          at -= kDashPeriod) {
         mark.max[m_Along] = at;
         mark.min[m_Along] = at - kDashLength;
-        Stamp(list, *dash, mark);
+        list.AddMesh(*dash, {&dashPaint, 1}, StretchedOver(mark));
     }
 }
 
-void RoadTrim::Stamp(DrawList& list, const Mesh& mesh, Rect area) const {
+Mat4 RoadTrim::StretchedOver(Rect area) const {
     const Vec2 size = area.Size();
-    list.AddMesh(
-        mesh, {&paint, 1},
-        ComposeMatrix({area.min.x, m_Height, area.min.y}, kNoRotation, {size.x, 1, size.y}));
+    return ComposeMatrix({area.min.x, m_Height, area.min.y}, kNoRotation, {size.x, 1, size.y});
 }

@@ -25,12 +25,13 @@ public:
     std::shared_ptr<engine::Mesh> dash;
     std::shared_ptr<engine::Mesh> ornament;  ///< In the tile's own space.
 
-    std::shared_ptr<engine::Material> paint;  ///< Of kerb and dashes.
+    std::shared_ptr<engine::Material> paint;  ///< Of kerb and ornament.
+    std::shared_ptr<engine::Material> dashPaint;
 
 private:
     void DrawKerb(engine::DrawList& list, int axis, bool farSide) const;
     void DrawDashes(engine::DrawList& list) const;
-    void Stamp(engine::DrawList& list, const engine::Mesh& mesh, engine::Rect area) const;
+    engine::Mat4 StretchedOver(engine::Rect area) const;
 
     // In the world's X and Z. A neighbour that is missing, or a gap, is an empty rectangle.
     engine::Rect m_Area, m_Before, m_After;
