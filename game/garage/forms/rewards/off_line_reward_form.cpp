@@ -1,0 +1,37 @@
+#include "game/garage/forms/rewards/off_line_reward_form.h"
+
+#include "engine/base/describe.h"
+#include "game/data/player/player_assets_data_module.h"
+#include "game/data/player/prefs_utility.h"
+#include "game/data/tables/number_utility.h"
+#include "game/garage/forms/form_texts.h"
+#include "game/garage/merge_master.h"
+
+ENGINE_TYPE(OffLineRewardForm, DoubledRewardForm, m_TexTitle, m_TexInfo, m_TexCount, m_TexGet,
+            m_TexGetDouble);
+
+void OffLineRewardForm::OnInit(const std::any& userData) {
+    DoubledRewardForm::OnInit(userData);
+    m_TexTitle->text = Localized(FormText::Offline);
+    m_TexInfo->text = Localized(FormText::OfflineInfo);
+    m_TexGet->text = Localized(FormText::Claim);
+    m_TexGetDouble->text = Localized(FormText::ClaimDouble);
+}
+
+void OffLineRewardForm::OnOpen(const std::any& userData) {
+    DoubledRewardForm::OnOpen(userData);
+    if (const auto* gold = std::any_cast<engine::BigInteger>(&userData)) m_Count = *gold;
+    m_TexCount->text = NumberUtility::BigIntegerFormat(m_Count);
+}
+
+void OffLineRewardForm::OnClose(const std::any& userData) {
+    DoubledRewardForm::OnClose(userData);
+    if (MergeMaster::instance) MergeMaster::instance->PlayGoldAnim();
+}
+
+void OffLineRewardForm::GetReward(bool ifdouble) {
+    if (ifdouble) m_Count *= 2;
+    PlayerAssetsDataModule::Get().AddGold(m_Count);
+    // Stored in the same frame as the gold, so that a crash cannot have this absence paid again.
+    PrefsUtility::SetOffLineTime();
+}
