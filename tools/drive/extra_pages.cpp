@@ -17,7 +17,6 @@
 #include "game/legacy/pages/offers/ui_speed.h"
 #include "game/legacy/pages/offers/ui_unlock_car_reward.h"
 #include "game/legacy/pages/wheel/ui_wheel_info.h"
-#include "platform/services/services.h"
 #include "tools/drive/show_page.h"
 
 namespace drive {
@@ -38,25 +37,14 @@ void ShowWithFunds(Driver& driver) {
     Show<Page>(driver);
 }
 
-/// Knows every player by the name that is their id.
-struct SampleProfiles final : platform::LeaderboardService {
-    platform::UserProfile LocalUser() const override { return {"You", "You"}; }
-    void LoadProfiles(const std::vector<std::string>& ids, const ProfilesCallback& done) override {
-        std::vector<platform::UserProfile> profiles;
-        for (const std::string& id : ids) profiles.push_back({id, id});
-        done(profiles);
-    }
-};
-
 /// No leaderboard ever answers, so this hands the lists their scores.
 void ShowRanks(Driver&) {
-    platform::services.leaderboards = std::make_shared<SampleProfiles>();
     PageMgr::ShowPage<UIRank>();
     const engine::Node& page = *PageMgr::Find<UIRank>()->pageObject;
     for (auto* list : page.GetAllInChildren<RankListView>(engine::Node::Search::All)) {
         if (!list->datas.empty()) continue;
         int rank = 0;
-        for (const char* player : {"Mirela", "Tobiah", "小林", "You", "Zoé", "Ярослав", "Quill",
+        for (const char* player : {"Mirela", "Tobiah", "小林", "local", "Zoé", "Ярослав", "Quill",
                                    "Odile", "Baz", "Nim"}) {
             const int level = 900 / (++rank + 1);
             list->datas.push_back({rank, level * 4321, std::to_string(level), player});

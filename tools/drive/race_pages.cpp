@@ -86,7 +86,7 @@ DRIVE_PAGE(UIGameMain, [](Driver& driver) {
 });
 DRIVE_PAGE(UIPlayEffect, [](Driver&) { PageMgr::ShowPage<UIPlayEffect>(); });
 DRIVE_PAGE(UIMoneyEffect, [](Driver&) {
-    const engine::Vec2 goldBar{0, 4.6f};
+    const engine::Vec2 goldBar{-0.6f, 4.58f};
     MoneyEffectMgr::GetInstance().ShowMoneyEffect(goldBar, MoneyType::Money);
 });
 

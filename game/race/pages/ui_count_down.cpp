@@ -37,6 +37,11 @@ void UICountDown::Refresh() {
     TimerMgr::Instance()->AddTimerRepeat(kTimer, kBeat, {this, &UICountDown::UpdateTime});
 }
 
+void UICountDown::Hide() {
+    UIPage::Hide();
+    TimerMgr::Instance()->Destroy(kTimer);
+}
+
 void UICountDown::TweenText() {
     Node& number = m_TimeText->GetNode();
     m_Beat.Kill();
@@ -63,7 +68,6 @@ void UICountDown::ProcessUpdate() {
 }
 
 void UICountDown::ProcessEnd() {
-    TimerMgr::Instance()->Destroy(kTimer);
     m_CurTime = 0;
     Close();
     PageMgr::ShowPage<UIFight>();

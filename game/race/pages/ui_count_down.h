@@ -10,6 +10,7 @@ public:
     void OnLoad(engine::Node& go) override;
     void Active() override;
     void Refresh() override;
+    void Hide() override;
 
 private:
     void TweenText();

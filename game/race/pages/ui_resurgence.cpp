@@ -45,6 +45,12 @@ void UIResurgence::Active() {
     StartCountDown();
 }
 
+void UIResurgence::Hide() {
+    UIPage::Hide();
+    StopCountDown();
+    UIRoot::Instance().CancelCall(kTimeOut);
+}
+
 void UIResurgence::StartCountDown() {
     TimerMgr::Instance()->AddTimerRepeat(kTimer, kTick, {this, &UIResurgence::UpdateCountDown});
     m_CountDownCur = kOfferSeconds;
@@ -64,7 +70,6 @@ void UIResurgence::UpdateCountDown() {
 }
 
 void UIResurgence::ContinueDie() {
-    StopCountDown();
     Close();
     CarMgr::GetInstance().PlayerCar()->ContinueDie();
 }
@@ -87,7 +92,6 @@ void UIResurgence::OnVideoStatus(ADStatus status) {
     if (!IsAwaitingVideo()) return;
     const bool rewarded = status == ADStatus::RewardeVideoRewarded;
     if (!rewarded && status != ADStatus::RewardeVideoClosed) return AwaitVideo(kPlayTimeOut);
-    UIRoot::Instance().CancelCall(kTimeOut);
     RewardResut(rewarded);
 }
 

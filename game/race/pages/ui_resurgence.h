@@ -15,6 +15,7 @@ public:
 
     void OnLoad(engine::Node& go) override;
     void Active() override;
+    void Hide() override;
 
 private:
     void StartCountDown();
