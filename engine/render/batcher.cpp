@@ -11,6 +11,11 @@ constexpr float kLargeShareOfScreen = 0.015f;
 constexpr size_t kMaxCovers = 12;
 constexpr int kCellPixels = 4;
 
+/// A batch's rank is its layer times this, plus its number.
+constexpr int32_t kRanksPerLayer = 1 << 16;
+
+int32_t NextLayer(int32_t rank) { return (rank / kRanksPerLayer + 1) * kRanksPerLayer; }
+
 bool Encloses(const Rect& outer, const Rect& inner) { return Intersection(outer, inner) == inner; }
 
 }  // namespace
@@ -129,6 +134,7 @@ const Frame& Batcher::Finish() {
         first = last;
     }
     GatherIndices();
+    std::ranges::sort(m_Frame.batches, {}, &FrameBatch::rank);
     return m_Frame;
 }
 
@@ -167,9 +173,9 @@ void Batcher::AssignBatches(FramePass& pass, std::span<Piece> pieces) {
     const auto batchCount = [&] { return static_cast<uint32_t>(m_Frame.batches.size()); };
     pass.firstBatch = batchCount();
     m_Columns = static_cast<int>(pass.size.x) / kCellPixels + 1;
-    m_TopBatch.assign(m_Columns * (static_cast<size_t>(pass.size.y) / kCellPixels + 1), 0);
+    m_TopRank.assign(m_Columns * (static_cast<size_t>(pass.size.y) / kCellPixels + 1), 0);
 
-    uint32_t earliest = pass.firstBatch;  // No piece may join a batch before this one.
+    int32_t lowest = AboveAllBatches();  // No piece may join a batch of a lower rank.
     const Piece* previous = nullptr;
     const Piece* lastSolid = nullptr;
     bool paintedOver = false;
@@ -177,45 +183,61 @@ void Batcher::AssignBatches(FramePass& pass, std::span<Piece> pieces) {
         const bool blended = piece.stage == DrawStage::Blended;
         if (previous &&
             (previous->stage != piece.stage || (!blended && previous->order != piece.order))) {
-            earliest = batchCount();
+            lowest = AboveAllBatches();
         }
         // A canvas hides the solids behind it, so they must not hide those in front of it.
         if (piece.paint.depth == DepthUse::None) {
             paintedOver = lastSolid != nullptr;
         } else if (paintedOver && piece.order != lastSolid->order) {
-            earliest = batchCount();
-            m_Frame.batches.push_back({.paint = piece.paint, .clearsDepth = true});
+            FrameBatch& clearing = m_Frame.batches[NewBatch(piece.paint, AboveAllBatches())];
+            clearing.clearsDepth = true;
+            lowest = clearing.rank;
             lastSolid = nullptr;
             paintedOver = false;
         }
         if (piece.paint.depth == DepthUse::Write) lastSolid = &piece;
 
-        piece.batch = blended ? PlaceAbove(piece, earliest) : FindBatch(piece.paint, earliest);
+        piece.batch = blended ? PlaceAbove(piece, lowest) : FindBatch(piece.paint, lowest);
         m_Frame.batches[piece.batch].indexCount += piece.indexCount;
         previous = &piece;
     }
     pass.batchCount = batchCount() - pass.firstBatch;
 }
 
-uint32_t Batcher::FindBatch(const Paint& paint, uint32_t earliest) {
-    uint32_t batch = earliest;
-    while (batch < m_Frame.batches.size() && m_Frame.batches[batch].paint != paint) ++batch;
-    if (batch == m_Frame.batches.size()) m_Frame.batches.push_back({paint});
+uint32_t Batcher::FindBatch(const Paint& paint, int32_t lowest) {
+    const FrameBatch* found = nullptr;
+    for (const FrameBatch& batch : m_Frame.batches)
+        if (batch.rank >= lowest && (!found || batch.rank < found->rank) && batch.paint == paint)
+            found = &batch;
+    return found ? static_cast<uint32_t>(found - m_Frame.batches.data()) : NewBatch(paint, lowest);
+}
+
+// It goes in as early as it may, so that what lies on it can still join the batches after it.
+uint32_t Batcher::NewBatch(const Paint& paint, int32_t above) {
+    const auto batch = static_cast<int32_t>(m_Frame.batches.size());
+    m_Frame.batches.push_back({.paint = paint, .rank = NextLayer(above) + batch});
     return batch;
 }
 
-uint32_t Batcher::PlaceAbove(const Piece& piece, uint32_t earliest) {
+int32_t Batcher::AboveAllBatches() const {
+    int32_t top = 0;
+    for (const FrameBatch& batch : m_Frame.batches) top = std::max(top, batch.rank);
+    return NextLayer(top);
+}
+
+uint32_t Batcher::PlaceAbove(const Piece& piece, int32_t lowest) {
     const glm::ivec2 first(piece.bounds.min / float{kCellPixels});
     const glm::ivec2 last(piece.bounds.max / float{kCellPixels});
     const auto row = [&](int y) {
-        return std::span(m_TopBatch).subspan(y * m_Columns + first.x, last.x - first.x + 1);
+        return std::span(m_TopRank).subspan(y * m_Columns + first.x, last.x - first.x + 1);
     };
-    auto top = static_cast<int16_t>(earliest);
+    int32_t top = lowest;
     for (int y = first.y; y <= last.y; ++y) {
-        for (const int16_t below : row(y)) top = std::max(top, below);
+        for (const int32_t below : row(y)) top = std::max(top, below);
     }
     const uint32_t batch = FindBatch(piece.paint, top);
-    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), static_cast<int16_t>(batch));
+    const int32_t rank = m_Frame.batches[batch].rank;
+    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), rank);
     return batch;
 }
 

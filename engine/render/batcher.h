@@ -86,8 +86,10 @@ private:
     void AddUncovered(const ScreenBox& box, const Rect& part, size_t firstCover);
 
     void AssignBatches(FramePass& pass, std::span<Piece> pieces);
-    uint32_t FindBatch(const Paint& paint, uint32_t earliest);
-    uint32_t PlaceAbove(const Piece& piece, uint32_t earliest);
+    uint32_t FindBatch(const Paint& paint, int32_t lowest);
+    uint32_t NewBatch(const Paint& paint, int32_t above);
+    int32_t AboveAllBatches() const;
+    uint32_t PlaceAbove(const Piece& piece, int32_t lowest);
     void GatherIndices();
 
     Frame m_Frame;
@@ -99,8 +101,8 @@ private:
 
     std::vector<Rect> m_Covers;
 
-    /// For each cell of a grid over the screen, the last batch that paints there.
-    std::vector<int16_t> m_TopBatch;
+    /// For each cell of a grid over the screen, the rank of the last batch that paints there.
+    std::vector<int32_t> m_TopRank;
     int m_Columns = 0;
 };
 

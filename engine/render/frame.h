@@ -66,6 +66,7 @@ struct FrameBatch {
     bool clearsDepth = false;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    int32_t rank = 0;  ///< Rises from each batch of a frame to the next.
 };
 
 /// The work of one camera, or the overlay.
