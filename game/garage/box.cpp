@@ -29,6 +29,7 @@ void Box::OnEnable() {
 
 void Box::OnOpenBox() {
     if (std::exchange(ifRemove, true)) return;
+    m_Space->GetNode().MoveToFront();
     PlayAnim();
     StartRoutine(OpenAfterAnimation());
 }

@@ -69,6 +69,7 @@ void Car::OnPointerDown(const engine::PointerEvent&) {
 
 void Car::OnDrag(const engine::PointerEvent& event) {
     if (!m_Held) return;
+    m_Space->GetNode().MoveToFront();  // A box may have arrived since the press.
     const engine::Vec2 point = event.position + engine::Vec2(0, kAboveFinger);
     GetTransform().SetPosition(Mod::UI->UICamera()->ScreenToWorld({point, kDragDepth}));
     MergeMaster& board = *MergeMaster::instance;

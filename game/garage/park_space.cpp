@@ -42,6 +42,7 @@ void ParkSpace::Hold(engine::Node& piece, float scale) {
 void ParkSpace::PlayAnim() {
     m_Icon1->sprite = m_Icon2->sprite = CarParked->m_Image->sprite;
     m_IconNew->sprite = MergeMaster::instance->CarIcon(CarParked->m_Level + 1);
+    OnCarLeave();
     GetNode().MoveToFront();
     m_Anim->Play();
     SoundExtension::PlayUISound(UISoundId::kMerge);
