@@ -1,0 +1,78 @@
+#include "game/garage/economy_manager.h"
+#include "game/garage/merge_utility.h"
+#include "tests/game/garage/garage_game.h"
+
+using engine::BigInteger;
+
+namespace {
+
+BigInteger SupplyOf(int level) { return BigInteger::Parse(TableOf<Car_car>()[level]->Coin_supply); }
+
+}  // namespace
+
+TEST(Economy, ACarPaysWithItsAdditionAndTheSpeedUp) {
+    GarageGame game({.cars = {4}});
+    const double interval = CommonDataUtility::GetInt(CommonDataID::GoldInterval);
+    game.Wait(interval + 0.2);
+    EXPECT_EQ(game.Assets().Gold, SupplyOf(4));
+    game.Expect("Space0", "+$" + SupplyOf(4).ToString());
+
+    game.Assets().AddtionLevelUp(AddtionType::ProductionUp);
+    game.Assets().ExcuteSpeedUp(126);
+    game.Wait(0.5);
+    game.Expect("TxtBuff", "X330%");
+    game.Expect("BtnSpeedUp", "02:06");
+    game.Wait(interval);
+    EXPECT_EQ(game.Assets().Gold, SupplyOf(4) + SupplyOf(4) * 110 / 100 * 3);
+
+    game.Wait(126);
+    game.Expect("TxtBuff", "X110%");
+    game.Expect("BtnSpeedUp", "x3");
+}
+
+TEST(Economy, PricesGrowWithEachPurchaseAndFallWithTheDiscount) {
+    GarageGame game(SavedGarage{});
+    MergeUtility& prices = MergeUtility::Instance();
+    for (const auto& [level, percent] : {std::pair{3, 107}, {4, 110}}) {
+        const BigInteger first = prices.GetCarPriceByGold(level);
+        prices.UpdateCarPrice(level);
+        prices.UpdateCarPrice(level);
+        EXPECT_EQ(prices.GetCarPriceByGold(level), first * percent / 100 * percent / 100);
+    }
+    const BigInteger full = prices.GetCarPriceByGold(4);
+    game.Assets().AddtionLevelUp(AddtionType::CarSale);
+    const int reduction = TableOf<Addtion_addtion>()[2001]->Price_reduction;
+    EXPECT_EQ(prices.GetCarPriceByGold(4), full * (100 - reduction) / 100);
+}
+
+TEST(OfflineReward, PaysHalfRateForAnHourThenLessUpToADay) {
+    const struct {
+        int secondsAway, speedUp;
+        int gold;  ///< 0 for no form.
+    } cases[] = {{60, 0, 0},           {61, 0, 305},          {5'400, 0, 23'400},
+                 {86'400, 0, 266'400}, {100'000, 0, 266'400}, {-500, 0, 0},
+                 {100, 180, 1'500},    {5'400, 180, 25'200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsAway);
+        GarageGame game(SavedGarage{});
+        EconomyManager::Instacne().ProductionSpeed = 10;
+        if (c.speedUp > 0) game.Assets().ExcuteSpeedUp(c.speedUp);
+        game.Away(c.secondsAway);
+        game.Wait(1);
+        EXPECT_EQ(game.Shows("OffLineRewardForm"), c.gold > 0);
+        if (c.gold > 0) game.Tap("OffLineRewardForm/BtnGetReward");
+        EXPECT_EQ(game.Assets().Gold, c.gold);
+    }
+}
+
+TEST(TaskRedPoint, ShowsForAnUnclaimedTaskAndForANewDay) {
+    GarageGame game(SavedGarage{});
+    EXPECT_FALSE(MenuForm::CanShowTaskRedPoint());
+    for (int i = 0; i < 5; ++i) PrefsUtility::SetDailyPlayGame();
+    EXPECT_TRUE(MenuForm::CanShowTaskRedPoint());
+    PrefsUtility::SetDailyPlayGameFinish();
+    game.Away(-3 * 86'400);
+    EXPECT_FALSE(MenuForm::CanShowTaskRedPoint()) << "A clock set back is no new day.";
+    game.Away(4 * 86'400);
+    EXPECT_TRUE(MenuForm::CanShowTaskRedPoint());
+}

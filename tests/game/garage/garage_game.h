@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/core/utility/json.h"
+#include "game/data/player/player_assets_data_module.h"
+#include "game/data/player/player_data_module.h"
+#include "game/data/tables/common_data.h"
+#include "game/data/tables/rows.h"
+#include "game/garage/merge_master.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+
+/// What the player had when the game was last closed.
+struct SavedGarage {
+    std::vector<int> cars;  ///< The level on each space, 0 for none.
+    int level = 12;         ///< So high that a few merges do not raise it.
+    int maxCar = 31;        ///< Likewise.
+    std::string gold = "0";
+    GuideState guide = GuideState::None;
+};
+
+/// The whole game, started and waiting in the garage. It must log no error.
+class GarageGame : public drive::Driver {
+public:
+    /// From whatever the data folder holds.
+    explicit GarageGame(drive::Setup setup) : Driver(std::move(setup)) { AwaitGarage(); }
+
+    explicit GarageGame(const SavedGarage& saved, drive::Setup setup = {})
+        : Driver(std::move(setup)) {
+        const auto& json = Bastrel::VandorJsonHandler::Default;
+        ParkingData board;
+        for (int index = 0; index < std::ssize(saved.cars); ++index)
+            if (saved.cars[index] > 0) board.carDatas.push_back({saved.cars[index], index});
+        PrefsUtility::SetCarParkingData(json.ToJson(board));
+        PrefsUtility::SetPlayData(
+            json.ToJson(PlayerData{.lvl = saved.level, .maxcar = saved.maxCar}));
+        PrefsUtility::SetCurrencyData(json.ToJson(
+            PlayerCurrencyData{{{CurrencyType::Gold, saved.gold}, {CurrencyType::Diamond, "1"}}}));
+        PrefsUtility::SetGuideState(static_cast<int>(saved.guide));
+        AwaitGarage();
+    }
+
+    ~GarageGame() override { EXPECT_EQ(Errors(), std::vector<std::string>()); }
+
+    static MergeMaster& Board() { return *MergeMaster::instance; }
+    static PlayerDataModule& Player() { return PlayerDataModule::Get(); }
+    static PlayerAssetsDataModule& Assets() { return PlayerAssetsDataModule::Get(); }
+
+    /// The level on each space up to the last that is taken: negative in a box, 0 for none.
+    static std::vector<int> Pieces() {
+        std::vector<int> levels;
+        for (const ParkSpace* space : Board().m_ParkingManager->Spaces()) {
+            levels.push_back(space->HasCar()   ? space->CarParked->m_Level
+                             : space->HasBox() ? -space->BoxParked->m_Level
+                                               : 0);
+        }
+        while (!levels.empty() && levels.back() == 0) levels.pop_back();
+        return levels;
+    }
+
+    static engine::Vec2 SpaceAt(int index) {
+        return drive::PlaceOf(Board().m_ParkingManager->GetSpace(index)->GetNode())->Center();
+    }
+
+    /// In far less time than a merge takes.
+    void Move(int from, int to) { Drag(SpaceAt(from), SpaceAt(to), 0); }
+    void Sell(int from) { Drag(SpaceAt(from), drive::PlaceOf(Find("Bin"))->Center(), 0); }
+
+private:
+    void AwaitGarage() {
+        if (!WaitUntil([] { return MergeMaster::instance && Board().IfInited(); }))
+            throw drive::Failure("The garage does not start.");
+        Frames(2);
+    }
+};
