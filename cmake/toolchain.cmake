@@ -18,7 +18,8 @@ if(CORVANE_WERROR)
 endif()
 
 if(CORVANE_SANITIZERS)
-    add_compile_options(-fsanitize=${CORVANE_SANITIZERS} -fno-sanitize-recover=all
+    # NDEBUG, so that what is checked behaves as the shipped game does, not as a development build.
+    add_compile_options(-fsanitize=${CORVANE_SANITIZERS} -DNDEBUG -fno-sanitize-recover=all
         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CORVANE_SANITIZERS})
 endif()

@@ -15,6 +15,12 @@ public:
     /// `look` gives the colour and the edge of all four corners. No texture is plain colour.
     void Add(const Texture* texture, const Rect& area, const Rect& uv, const FlatVertex& look = {});
 
+    /// Leans the quad added last to the right, about the height `y`.
+    void SlantLast(float y, float slope) {
+        for (FlatVertex& corner : std::span(m_Vertices).last(4))
+            corner.position.x += (corner.position.y - y) * slope;
+    }
+
     /// Appends the part of `source` where dot(side, (x, y, 1)) is not negative.
     void AddClipped(const QuadMesh& source, Vec3 side);
 

@@ -23,6 +23,10 @@ public:
             ++m_Bold;
         } else if (tag == "/b" && m_Bold > 0) {
             --m_Bold;
+        } else if (tag == "i") {
+            ++m_Italic;
+        } else if (tag == "/i" && m_Italic > 0) {
+            --m_Italic;
         } else if (tag == "/color" && m_ColorCount > 0) {
             --m_ColorCount;
         } else if (tag.starts_with("color=") && m_ColorCount < m_Colors.size()) {
@@ -36,7 +40,7 @@ public:
     }
 
     TextSpan Span(std::string_view text, bool icon = false) const {
-        TextSpan span{.text = text, .bold = m_Bold > 0, .icon = icon};
+        TextSpan span{.text = text, .bold = m_Bold > 0, .italic = m_Italic > 0, .icon = icon};
         if (m_ColorCount > 0) span.color = m_Colors[m_ColorCount - 1];
         return span;
     }
@@ -45,6 +49,7 @@ private:
     std::array<Color, 8> m_Colors;
     size_t m_ColorCount = 0;
     int m_Bold = 0;
+    int m_Italic = 0;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
         FontRole font = FontRole::Text;
         std::optional<Color> color;
         bool bold = false;
+        bool italic = false;
         bool blank = false;
         bool endsLine = false;
         bool mayStartLine = false;

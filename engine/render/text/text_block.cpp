@@ -8,6 +8,7 @@ namespace {
 /// A line counts as one em high, placed so that capitals and Chinese characters are in its middle.
 constexpr float kAscent = 0.86f;
 constexpr float kBoldGrowth = 0.018f;
+constexpr float kItalicSlope = 0.2f;
 constexpr float kSmallestSize = 6;
 /// Room around a glyph for its smoothed edge, in the units of the box.
 constexpr float kFringe = 1.2f;
@@ -121,6 +122,7 @@ void TextBlock::AddLayer(const TextStyle& style, const Rect& box, const Layout& 
             mesh.Add(picture.texture, {origin + bounds.min * size, origin + bounds.max * size}, uv,
                      {.color = color.Packed(),
                       .edge = std::max(0.5f - 0.5f * growth / Font::kReach, kLowestEdge)});
+            if (glyph.italic) mesh.SlantLast(origin.y, kItalicSlope);
         }
         pen.y -= style.lineSpacing * size;
     }
