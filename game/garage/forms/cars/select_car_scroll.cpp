@@ -52,6 +52,7 @@ void SelectCarScroll::OnEndDrag(const engine::PointerEvent& eventData) {
 
 void SelectCarScroll::OnLateUpdate() {
     if (!isAnimating) return;
+    CachedScrollRect().StopMovement();  // Or its spring, past an end, would coast on afterwards.
     const auto time = static_cast<float>(engine::Time::Now() - m_SnapStart);
     isAnimating = time < animationDuration;
     Content().SetAnchoredPosition(

@@ -1,0 +1,63 @@
+#include "tests/game/garage/garage_game.h"
+
+namespace {
+
+constexpr int kDay = 86'400;
+
+void Reopen(GarageGame& game) {
+    if (game.Shows("BtnReturn")) game.Tap("BtnReturn");
+    game.Wait(1);
+    if (game.Shows("OffLineRewardForm")) game.Tap("BtnGetReward");
+    game.Frames(2);
+    game.Tap("BtnTaskPop");
+    game.Wait(1);
+}
+
+void Repeat(int times, void (*count)()) {
+    for (int i = 0; i < times; ++i) count();
+}
+
+}  // namespace
+
+TEST(DailyTasks, EachFinishedTaskPaysOnceADay) {
+    GarageGame game(SavedGarage{});
+    const int diamonds = game.Assets().Diamond;
+    Repeat(12, &PrefsUtility::SetDailyWinGame);
+    Repeat(20, &PrefsUtility::SetDailyCombineCar);
+    Reopen(game);
+    game.Expect("Task1", "10 / 10");
+    game.Expect("Task3", "2 / 3");
+    game.ExpectNo("Task0/BtnAward");
+    game.ExpectNo("Task3/BtnAward");
+    game.Tap("Task1/BtnAward");
+    game.Tap("Task1/BtnAward");
+    EXPECT_EQ(game.Assets().Diamond, diamonds + 2);
+
+    Repeat(5, &PrefsUtility::SetDailyPlayGame);
+    Reopen(game);
+    game.Expect("Task1/Claimed");
+    for (int task = 0; task < 4; ++task) game.Tap(engine::Format("Task{0}/BtnAward", task));
+    EXPECT_EQ(game.Assets().Diamond, diamonds + 8);
+    EXPECT_FALSE(MenuForm::CanShowTaskRedPoint());
+}
+
+TEST(DailyTasks, BeginAnewEveryTwentyFourHoursAndGrowForFourDays) {
+    GarageGame game(SavedGarage{});
+    const struct {
+        int secondsLater;
+        const char *merges, *award;
+    } days[] = {
+        {kDay - 120, "1 / 20", "X 2"},
+        {120, "0 / 30", "X 2"},
+        {4 * kDay, "0 / 80", "X 5"},
+        {-9 * kDay, "0 / 20", "X 2"},  // Before the first start.
+    };
+    for (const auto& day : days) {
+        PrefsUtility::SetDailyCombineCar();
+        game.Away(day.secondsLater);
+        Reopen(game);
+        game.Expect("Task2/Progress", day.merges);
+        game.Expect("Task2/Award", day.award);
+        game.Tap("BtnReturn");
+    }
+}
