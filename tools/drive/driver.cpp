@@ -206,6 +206,10 @@ void Driver::ExpectLog(std::string_view text) {
         throw Failure(fmt::format(R"("{}" was not logged.)", text));
 }
 
+void Driver::ForgetLog() {
+    std::erase_if(m_Log, [](const LogLine& line) { return line.severity < Severity::Error; });
+}
+
 std::vector<std::string> Driver::Errors() const {
     std::vector<std::string> errors;
     for (const LogLine& line : m_Log)

@@ -86,6 +86,8 @@ public:
     void ExpectLog(std::string_view text);
     /// The errors and exceptions that were logged and not expected.
     std::vector<std::string> Errors() const;
+    /// Drops all but those, which keeps a long run small.
+    void ForgetLog();
 
     const Setup& GetSetup() const { return m_Setup; }
     engine::Host& GetHost() const { return *m_Host; }

@@ -1,6 +1,7 @@
 #include "game/data/text_tables/descs.h"
 
 #include "engine/base/describe.h"
+#include "engine/base/format.h"
 #include "game/data/links.h"
 
 /// Reads each of these fields from the column of its own name.
@@ -59,6 +60,12 @@ void SceneObjDesc::Read(const RowReader& row) {
     row.Read("EventType", Type);
     row.Read("EventParam", Param);
     READ_COLUMNS(ID, Name, Dis, RelativePos, RelativeAngle, GridGroupID);
+}
+
+std::string SceneObjDesc::ConvertToTableLine() const {
+    const auto cell = [](engine::Vec3 v) { return engine::Format("{0}|{1}|{2}", v.x, v.y, v.z); };
+    return engine::Format("{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}", ID, Name, Dis, Type, Param,
+                          cell(RelativePos), cell(RelativeAngle), GridGroupID);
 }
 
 void WeatherDesc::Read(const RowReader& row) {

@@ -149,6 +149,9 @@ struct SceneColorDesc {
 struct SceneObjDesc {
     TEXT_ROW("sceneobj");
 
+    /// Its row, as the table would hold it.
+    std::string ConvertToTableLine() const;
+
     int ID = 0;
     std::string Name;
     float Dis = 0;

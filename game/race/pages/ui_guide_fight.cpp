@@ -1,6 +1,7 @@
 #include "game/race/pages/ui_guide_fight.h"
 
 #include "game/data/timers/timer_mgr.h"
+#include "game/race/pages/toolkit/ui_root.h"
 #include "game/race/race_mgr.h"
 
 using namespace engine;
@@ -27,6 +28,12 @@ void UIGuideFight::OnLoad(Node& go) {
     Translate("XinShouZhiDao/Text1", "TrunLeft");
     TimerMgr::Instance()->AddTimer("UIGuideFight", kReadingTime,
                                    {this, &UIGuideFight::DelayShowFightBtn});
+}
+
+void UIGuideFight::Active() {
+    UIPage::Active();
+    UIRoot::Instance().EnableEventSystem(
+        true);  // After a crash it is still off from the count-down.
 }
 
 void UIGuideFight::SetButtonAlpha(float alpha) {

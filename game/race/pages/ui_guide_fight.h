@@ -9,6 +9,7 @@ public:
     UIGuideFight();
 
     void OnLoad(engine::Node& go) override;
+    void Active() override;
     void Refresh() override { onRefresh.Emit(); }
 
     /// For an overlay that has to make way for this page.

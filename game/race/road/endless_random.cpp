@@ -35,9 +35,12 @@ std::optional<int> EndlessRandom::CreateGoupId(float roadLength) {
 std::optional<int> EndlessRandom::CreateGoupId(std::string_view rangeStr) {
     const Candidates candidates = CreateCurWeightDatas(rangeStr);
     if (candidates.empty()) return {};
-    const WeightData& entry = GetWeightRandomData(candidates, GetTotalWeight(candidates));
-    if (entry.datas.empty()) return {};
-    return entry.datas[GetRandomIntValue(entry.Count())];
+    return CreateRandomGoupId(GetRandomWeightData(candidates).datas);
+}
+
+std::optional<int> EndlessRandom::CreateRandomGoupId(const std::vector<int>& candidates) {
+    if (candidates.empty()) return {};
+    return candidates[GetRandomIntValue(static_cast<int>(candidates.size()))];
 }
 
 EndlessRandom::Candidates EndlessRandom::CreateCurWeightDatas(std::string_view rangeStr) {

@@ -55,6 +55,10 @@ private:
     static const std::string& GetCurRangeStr(const EndlessDesc& desc, E_MapGridDir dir);
     static int GetTotalWeight(const Candidates& candidates);
     static const WeightData& GetWeightRandomData(const Candidates& candidates, int totalWeight);
+    static const WeightData& GetRandomWeightData(const Candidates& candidates) {
+        return GetWeightRandomData(candidates, GetTotalWeight(candidates));
+    }
+    static std::optional<int> CreateRandomGoupId(const std::vector<int>& candidates);
     static int GetRandomIntValue(int maxValue);
 
     E_MapGridDir lastDir = E_MapGridDir::Auto;

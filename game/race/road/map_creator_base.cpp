@@ -95,7 +95,7 @@ void MapCreatorBase::MoveCursor(const MapGrid& grid, const MapGrid& lastGrid) {
     } else {
         along -= lastGrid.width + gap;
         across -= lastGrid.length - grid.width;
-        _autoPoints.push_back(lastGrid.position());
+        PushAutoTurnPoints(lastGrid.position());
     }
 }
 
@@ -120,7 +120,7 @@ void MapCreatorBase::SetTexture(Node& road, std::string_view texture, Vec2 scale
 }
 
 void MapCreatorBase::CalculateRoadLength(const MapGrid& lastGrid) {
-    CurTotalLength = GetGridFarPoint(lastGrid) - GetStartLength();
+    CurTotalLength = GetGridLength(lastGrid);
     AmountTotalLength = std::max(CurTotalLength, AmountTotalLength);
     DefaultFinishLength = AmountTotalLength - CurTotalLength;
 }

@@ -61,6 +61,10 @@ protected:
     /// Lays `grid` after `lastGrid`, and returns it.
     MapGrid& ShowMapGrid(MapGrid& grid, const MapGrid& lastGrid, bool isEnd = false);
     void CalculateRoadLength(const MapGrid& lastGrid);
+    /// From the start position to the middle of its far end.
+    float GetGridLength(const MapGrid& grid) const {
+        return GetGridFarPoint(grid) - GetStartLength();
+    }
 
     /// From the origin to the middle of its far end.
     static float GetGridFarPoint(const MapGrid& grid);
@@ -76,6 +80,7 @@ protected:
 private:
     engine::Node* ShowFinish(const MapGrid& grid, const MapGrid& lastGrid);
     engine::Node* ShowTile(MapGrid& grid, const MapGrid& lastGrid);
+    void PushAutoTurnPoints(engine::Vec3 autoPoint) { _autoPoints.push_back(autoPoint); }
     void MoveCursor(const MapGrid& grid, const MapGrid& lastGrid);
     void SetGridMat(engine::Node& road, const MapGrid& grid, float curUvZ, float curUvX) const;
 

@@ -49,14 +49,22 @@ void MapCreatorEndless::CreateRoad() {
 }
 
 void MapCreatorEndless::CreateGroup() {
-    while (!m_RanOut && NeedCreateGroup()) {
-        m_RanOut = !CreateGroupInfo();
-        if (!m_RanOut) DoCreateRoad();
-    }
+    while (!m_RanOut && NeedCreateGroup()) DoCreateGroup();
+}
+
+void MapCreatorEndless::DoCreateGroup() {
+    m_RanOut = !CreateGroupInfo();
+    if (!m_RanOut) ShowGroupRoad();
+}
+
+float MapCreatorEndless::GetRestRoadLength() const { return CurTotalLength - RunLength(); }
+
+float MapCreatorEndless::GetGridOverdueLength(const MapGrid& grid) {
+    return RunLength() - GetGridFarPoint(grid);
 }
 
 bool MapCreatorEndless::NeedCreateGroup() const {
-    return CurTotalLength - RunLength() <= GameDefine::Endless_Road_Lenght_Limit;
+    return GetRestRoadLength() <= GameDefine::Endless_Road_Lenght_Limit;
 }
 
 bool MapCreatorEndless::CreateGroupInfo() {
@@ -92,7 +100,7 @@ void MapCreatorEndless::DoCreateRoad() {
 void MapCreatorEndless::DestroyOverdue() {
     if (!mapInfo || mapInfo->mapGrids.size() < 2) return;
     const MapGrid& oldest = mapInfo->mapGrids.front();
-    if (RunLength() - GetGridFarPoint(oldest) <= GameDefine::Endless_Road_Remove_Limit) return;
+    if (GetGridOverdueLength(oldest) <= GameDefine::Endless_Road_Remove_Limit) return;
     _gridBuffer.FreeGridByName(std::to_string(oldest.index));
     --gridIndex;
     mapInfo->mapGrids.pop_front();

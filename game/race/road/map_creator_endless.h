@@ -30,6 +30,11 @@ private:
 
     void CreateGroup();
     bool NeedCreateGroup() const;
+    void DoCreateGroup();
+    void ShowGroupRoad() { DoCreateRoad(); }
+    float GetRestRoadLength() const;
+    /// How far the car is past it.
+    static float GetGridOverdueLength(const MapGrid& grid);
     /// False when the tables give no further tiles.
     bool CreateGroupInfo();
     void DestroyOverdue();

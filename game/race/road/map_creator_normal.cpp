@@ -74,6 +74,10 @@ int MapCreatorNormal::GetGroupIndex(int gridIndex) const {
     return lastOfRoad < 0 ? 0 : grids[std::clamp(gridIndex, 0, lastOfRoad)].groupIndex;
 }
 
+void MapCreatorNormal::SetStartGroup(int groupId) {
+    _startGroup = std::max(_startGroup, groupId - GameDefine::Resurgence_Offset);
+}
+
 MapGrid MapCreatorNormal::CreateResurgenceGrid(const MapGrid& first) {
     const bool straightOn = first.IsForward();
     const float leastWidth = straightOn ? 0 : GameDefine::Resurgence_Right_Width_Min;

@@ -29,7 +29,7 @@ private:
 
     void CreateMapInfo();
     int GetGroupIndex(int gridIndex) const;
-    void SetStartGroup(int groupId) { _startGroup = std::max(_startGroup, groupId - 1); }
+    void SetStartGroup(int groupId);
     static MapGrid CreateResurgenceGrid(const MapGrid& first);
 
     RoadDesc levelCfg;
