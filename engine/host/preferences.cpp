@@ -66,6 +66,8 @@ void Preferences::RemoveAll() {
     state.values.clear();
 }
 
+const PreferenceValues& Preferences::All() { return state.values; }
+
 void Preferences::Open(const std::string& folder) {
     state.values = state.file.emplace(folder).Read();
     state.changed.clear();

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host/preference_file.h"
+
 namespace engine {
 
 /// The player's stored keys and values. A write is visible at once; all writes of one frame reach
@@ -19,6 +21,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void Remove(std::string_view key);
     static void RemoveAll();
+
+    static const PreferenceValues& All();
 
     // For the host. Until Open, the values live in memory only.
 

@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "framework/core/event/event_mod.h"
 #include "tools/bench/allocations.h"
+#include "tools/drive/fresh_folder.h"
 
 namespace bench {
 namespace {
@@ -18,7 +19,8 @@ struct TickEventArgs final : Bastrel::EventArgs<TickEventArgs> {
 
 /// Times `step` in the launched program, once its pools are warm, and counts what it allocates.
 void Measure(benchmark::State& state, void (*prepare)(), void (*step)()) {
-    engine::Host host({.assetDir = engine::DefaultAssetDir()});
+    const drive::FreshFolder dataDir;
+    engine::Host host({.dataDir = dataDir.Path(), .assetDir = engine::DefaultAssetDir()});
     host.LoadStartScene();
     for (int i = 0; i < kFramesToSettle; ++i) host.Frame();
     prepare();

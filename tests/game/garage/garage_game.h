@@ -9,16 +9,10 @@
 #include "game/data/tables/rows.h"
 #include "game/garage/merge_master.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/saved_garage.h"
 #include "tools/drive/sight.h"
 
-/// What the player had when the game was last closed.
-struct SavedGarage {
-    std::vector<int> cars;  ///< The level on each space, 0 for none.
-    int level = 12;         ///< So high that a few merges do not raise it.
-    int maxCar = 31;        ///< Likewise.
-    std::string gold = "0";
-    GuideState guide = GuideState::None;
-};
+using drive::SavedGarage;
 
 /// The whole game, started and waiting in the garage. It must log no error.
 class GarageGame : public drive::Driver {
@@ -28,16 +22,7 @@ public:
 
     explicit GarageGame(const SavedGarage& saved, drive::Setup setup = {})
         : Driver(std::move(setup)) {
-        const auto& json = Bastrel::VandorJsonHandler::Default;
-        ParkingData board;
-        for (int index = 0; index < std::ssize(saved.cars); ++index)
-            if (saved.cars[index] > 0) board.carDatas.push_back({saved.cars[index], index});
-        PrefsUtility::SetCarParkingData(json.ToJson(board));
-        PrefsUtility::SetPlayData(
-            json.ToJson(PlayerData{.lvl = saved.level, .maxcar = saved.maxCar}));
-        PrefsUtility::SetCurrencyData(json.ToJson(
-            PlayerCurrencyData{{{CurrencyType::Gold, saved.gold}, {CurrencyType::Diamond, "1"}}}));
-        PrefsUtility::SetGuideState(static_cast<int>(saved.guide));
+        saved.Store();
         AwaitGarage();
     }
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# window_test.sh GAME: run under Xvfb. Starts the game in a real window, clicks the race button and
+# quits it by a signal.
+set -euo pipefail
+data=$(mktemp -d)
+"$1" --data-dir "$data" --size 450x800 --language English 2>"$data/log" &
+game=$!
+trap 'kill $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
+
+# The button is there once the game has loaded, and a race that starts is reported to analytics.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane$')
+for ((tries = 0; ; ++tries)); do
+    if grep -qs corvane_games_level "$data/analytics.log"; then break; fi
+    if ((tries == 240)); then
+        echo "The click started no race."
+        exit 1
+    fi
+    xdotool mousemove --window "$window" 225 325 click 1 sleep 0.25
+done
+
+kill -TERM $game
+wait $game
+grep -qa player_offline_time "$data/preferences.db"
+! grep -E '^(warning|error|exception):' "$data/log"
