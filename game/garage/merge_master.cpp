@@ -117,8 +117,9 @@ void MergeMaster::RestoreBoard() {
 
 void MergeMaster::ListPieces(ParkingData& board) const {
     for (const ParkSpace* space : m_ParkingManager->Spaces()) {
-        if (space->HasCar())
-            board.carDatas.push_back({space->CarParked->m_Level, space->Index});
+        // A merging car has used up its partner, so it is stored as what it is about to be.
+        if (const Car* car = space->CarParked; space->HasCar())
+            board.carDatas.push_back({car->m_Level + car->IsMerging(), space->Index});
         else if (const Box* box = space->BoxParked; space->HasBox())
             board.boxDatas.push_back({box->m_BoxType, box->m_Level, space->Index});
     }

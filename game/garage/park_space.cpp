@@ -15,6 +15,11 @@ constexpr float kCarScale = 1.2f;
 ENGINE_TYPE(ParkSpace, engine::Component, m_LevelIcon, m_LevelTex, m_Anim, m_AnimPrompt, m_Icon1,
             m_Icon2, m_IconNew);
 
+// A race may have hidden the garage in the middle of a merge, which stopped the animation there.
+void ParkSpace::OnEnable() {
+    for (const auto& part : m_Anim->GetNode().Children()) part->SetActive(false);
+}
+
 void ParkSpace::ParkCar(Car& car) {
     CarParked = car;
     car.m_Space = this;

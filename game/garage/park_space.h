@@ -29,6 +29,7 @@ public:
     engine::Ref<Box> BoxParked;
 
 private:
+    void OnEnable() override;
     void Hold(engine::Node& piece, float scale);
 
     engine::Ref<engine::Node> m_LevelIcon;

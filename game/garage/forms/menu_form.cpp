@@ -15,6 +15,7 @@
 #include "game/garage/merge_master.h"
 #include "game/garage/race_starter.h"
 
+using namespace Bastrel::VandorExtension;
 using Bastrel::Mod;
 using engine::Node;
 using LocalizationExtension::GetInfoById;
@@ -284,14 +285,20 @@ void MenuForm::ShowGuideBuyCar() {
 
 void MenuForm::ShowGuideMerge() {
     ShowGuide(kGuideMergeText, *GuideSpaces()[0], "slide");
-    for (Node* space : GuideSpaces()) Lift(*space);
+    for (Node* space : GuideSpaces()) {
+        Lift(*space);
+        SetLocalPositionZ(space->transform, m_GuideBg->transform.LocalPosition().z - 1);
+    }
 }
 
 void MenuForm::HideGuideEnterLevel() { Lower(*m_BtnEnterLevel); }
 void MenuForm::HideGuideBuyCar() { Lower(*m_BtnGetCar); }
 
 void MenuForm::HideGuideMerge() {
-    for (Node* space : GuideSpaces()) Lower(*space);
+    for (Node* space : GuideSpaces()) {
+        Lower(*space);
+        SetLocalPositionZ(space->transform, 0);
+    }
 }
 
 void MenuForm::ShowGuide(int textId, Node& pointAt, std::string_view gesture) {
@@ -308,11 +315,11 @@ void MenuForm::PlaceGuide() {
     if (!m_GuideTarget) return;
     const engine::Vec3 target = m_GuideTarget->transform.Position();
     m_GuideAnim->GetTransform().SetPosition(target);
-    Bastrel::VandorExtension::SetPositionY(m_GuideHint->transform, target.y);
+    SetPositionY(m_GuideHint->transform, target.y);
 }
 
 void MenuForm::Lift(Node& target) {
-    auto& canvas = Bastrel::VandorExtension::GetOrAddComponent<engine::Canvas>(target);
+    auto& canvas = GetOrAddComponent<engine::Canvas>(target);
     cacheOrder = canvas.sortingOrder;
     canvas.overrideSorting = true;
     canvas.sortingOrder = m_GuideBg->Require<engine::Canvas>().sortingOrder + 1;
@@ -320,7 +327,7 @@ void MenuForm::Lift(Node& target) {
 
 void MenuForm::LiftButton(Node& button) {
     Lift(button);
-    Bastrel::VandorExtension::GetOrAddComponent<engine::Raycaster>(button);
+    GetOrAddComponent<engine::Raycaster>(button);
 }
 
 void MenuForm::Lower(Node& target) {

@@ -68,6 +68,21 @@ TEST(Board, AMergingCarIsOutOfReach) {
     }
 }
 
+TEST(Board, AMergeSurvivesASaveAndARace) {
+    GarageGame game({.cars = {1, 1, 5}});
+    game.Move(0, 1);
+    game.Move(2, 3);
+    EXPECT_EQ(PrefsUtility::GetCarParkingData(),
+              R"({"carDatas":[{"level":2,"index":1},{"level":5,"index":3}],"boxDatas":[]})");
+
+    engine::Node& garage = game.Find("MenuForm");
+    garage.SetActive(false);
+    game.Wait(1);
+    garage.SetActive(true);
+    game.Expect("Space1/Car2");
+    game.ExpectNo("Icon1");
+}
+
 TEST(Board, ASalePaysHalfAndLetsOneWaitingBoxIn) {
     GarageGame game({.cars = {2, 3, 4, 5}, .level = 1});
     game.Board().TryAddBox(BoxType::AirDrop, 7, 2);
