@@ -11,6 +11,8 @@ public:
 
     /// From the start, also when it is playing. While inactive, it plays once it is active.
     void Play() { m_Playback.Start(clip, GetNode()); }
+    /// Leaves everything where the clip has put it.
+    void Stop() { m_Playback.Stop(); }
     bool IsPlaying() const { return m_Playback.IsPlaying(); }
 
     int ExecutionOrder() const override { return Playback::kExecutionOrder; }

@@ -3,6 +3,7 @@
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
 #include "framework/core/pool/object_pool_mod.h"
+#include "framework/presentation/ui/ui_mod.h"
 #include "framework/resource/resource_mod.h"
 #include "framework/resource/scene_mod.h"
 #include "game/data/assets/asset_utility.h"
@@ -10,6 +11,14 @@
 #include "game/garage/merge_master.h"
 
 using namespace Bastrel;
+
+namespace {
+
+bool AnyDialogIsDue() {
+    return Mod::UI->LoadedUIForms().size() > 1 || !Mod::UI->LoadingUIFormIds().empty();
+}
+
+}  // namespace
 
 ENGINE_TYPE(MenuProcedure, BaseProcedure);
 
@@ -24,12 +33,15 @@ void MenuProcedure::OnEnter(Machine&) {
     _nextSceneId = InvalidSceneId;
     Mod::ObjectPool->Unload();
     Mod::Resource->UnloadUnusedAssets(false);
-
-    const std::string& scene = engine::Application::Options().scene;
-    if (std::exchange(_first, false) && !scene.empty()) EnterDevelopmentScene(scene);
 }
 
 void MenuProcedure::OnTick(Machine& fsm, float, float) {
+    // The offline reward, say, is taken first: it would lie over the scene.
+    const std::string& scene = engine::Application::Options().scene;
+    if (_first && !scene.empty() && !AnyDialogIsDue()) {
+        _first = false;
+        EnterDevelopmentScene(scene);
+    }
     if (_nextSceneId != InvalidSceneId) SwitchToScene(fsm, _nextSceneId);
 }
 

@@ -13,7 +13,8 @@ void RaceAssets::LoadGameResource() {
     const auto race = PlayerAssetsDataModule::Get().GameDataToLoad =
         std::make_shared<GameRaceData>();
     const auto& player = PlayerDataModule::Get();
-    race->SetData(player.CarLevelSelected() - 1, player.GameLevel() - 1);
+    const int level = std::min(player.GameLevel(), GameRaceData::kTrackCount);
+    race->SetData(player.CarLevelSelected() - 1, level - 1);
 
     const AssetLoadCallbacks callbacks{
         .Success =
@@ -33,8 +34,7 @@ void RaceAssets::LoadGameResource() {
 
 bool RaceAssets::AreLoaded() {
     const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad;
-    return race &&
-           std::ranges::all_of(race->LoadDic, [](const auto& entry) { return entry.second; });
+    return race && race->IsLoaded();
 }
 
 void RaceAssets::UnLoadGameResource() {

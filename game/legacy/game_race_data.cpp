@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRivalsBelow = 3;
 constexpr int kHighestFirstRival = 22;
-constexpr int kLastPrebuiltTrack = 1;  ///< The later ones are put together from pieces.
 
 }  // namespace
 
@@ -26,9 +25,13 @@ void GameRaceData::SetData(int playerId, int levelId) {
     }
 
     for (const std::string_view name : TrackNames) LoadDic[GetTrackPrefabPath(name)] = false;
-    if (levelId <= kLastPrebuiltTrack) LoadDic[GetTrackPath()] = false;
+    if (levelId <= kLastWholeTrack) LoadDic[GetTrackPath()] = false;
     for (const auto& path : {GetPlayerPath(), GetTrackInfoPath(), MusicPath}) LoadDic[path] = false;
     for (int i = 0; i < std::ssize(AiCarIds); ++i) LoadDic[GetAICarPath(i)] = false;
+}
+
+bool GameRaceData::IsLoaded() const {
+    return std::ranges::all_of(LoadDic, [](const auto& entry) { return entry.second; });
 }
 
 std::string GameRaceData::GetTrackPrefabPath(std::string_view name) {

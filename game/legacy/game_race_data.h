@@ -8,6 +8,9 @@
 /// counted from 0.
 class GameRaceData {
 public:
+    static constexpr int kTrackCount = 249;
+    static constexpr int kLastWholeTrack = 1;  ///< The later ones are put together from pieces.
+
     static constexpr std::string_view TrackNames[] = {
         "Track_Quar_Left",  "Track_Quar_Right",  "Track_Half_Left",
         "Track_Half_Right", "Track_Circle_Left", "Track_Cycle_Right",
@@ -17,6 +20,9 @@ public:
 
     /// Chooses the player's neighbours as rivals, and lists every asset in LoadDic.
     void SetData(int playerId, int levelId);
+
+    /// Whether every listed asset has arrived.
+    bool IsLoaded() const;
 
     static std::string GetTrackPrefabPath(std::string_view name);
     std::string GetTrackPath() const;

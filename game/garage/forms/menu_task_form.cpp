@@ -5,7 +5,6 @@
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/prefs_utility.h"
 #include "game/garage/forms/form_texts.h"
-#include "game/garage/forms/ui_extension.h"
 
 using DailyTasks::Task;
 
@@ -72,7 +71,7 @@ void MenuTaskForm::RefreshTask(Task task) {
 
 bool MenuTaskForm::OnMessage(std::string_view method, std::string_view) {
     if (method == "OnReturnBtnClick") {
-        UIExtension::CloseUIForm(UIFormId::MenuTaskForm);
+        OnReturnBtnClick();
         return true;
     }
     for (const auto& entry : kTasks) {

@@ -9,7 +9,7 @@
 
 /// Shows the four tasks of the day and pays for those that are done. Opening it begins a new day
 /// when one is due.
-class MenuTaskForm final : public CanvasForm {
+class MenuTaskForm : public CanvasForm {
 public:
     static void Describe(engine::TypeBuilder<MenuTaskForm>& type);
 
@@ -20,15 +20,17 @@ public:
 
     DailyTaskInfo CurrentDailyInfo;
 
-private:
+protected:
     void OnOpen(const std::any& userData) override;
+    virtual void OnReturnBtnClick() { Close(); }
 
+    engine::Ref<engine::Text> TitleText, ReturnText;
+
+private:
     void RefreshTask(DailyTasks::Task task);
     void OnAwardBtnClick(DailyTasks::Task task);
     int AwardOf(DailyTasks::Task task) const;
     bool CanClaim(DailyTasks::Task task) const;
-
-    engine::Ref<engine::Text> TitleText, ReturnText;
 
     // By task.
     std::vector<engine::Ref<engine::Text>> DailyDesTexts, DailyAwardTexts, DailyProgressTexts;

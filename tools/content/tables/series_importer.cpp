@@ -36,7 +36,8 @@ void ImportSeries(Source& source) {
     if (!count) source.Fail(rules, "The table needs its number of 'rows'.");
 
     Sheet sheet({"Id"}, source.Origin(1));
-    for (int id = 1; id <= source.Read<int>(*count); ++id) sheet.Add(id);
+    const int firstId = source.Read<int>(rules.Take("firstId").value_or(1));
+    for (int row = 0; row < source.Read<int>(*count); ++row) sheet.Add(firstId + row);
     for (const auto& [column, rule] : MapOf(rules)) {
         const auto series = source.Read<Series>(rule);
         if (series.first.empty()) source.Fail(rule, "A column needs its 'first' cells.");

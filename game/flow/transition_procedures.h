@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/presentation/ui/ui_mod.h"
+#include "framework/resource/scene_mod.h"
+#include "game/flow/base_procedure.h"
+
+// Direct ways between the garage and the game scene, beside SwitchSceneProcedure. No procedure
+// changes to them.
+
+class LoadingForm;
+
+/// Loads the game scene and its race behind the loading form, and goes on to LevelProcedure.
+class MenuToGameProcedure final : public BaseProcedure {
+public:
+    static constexpr int GAME_SCENE_ID = 2;
+
+private:
+    enum class LoadGameState { StartLoading, LoadingScene, LoadingGameRes, LoadingFinished };
+
+    // The shares of the loading bar.
+    static constexpr float LOAD_SCENE_RANGE = 0.5f;
+    static constexpr float LOAD_SCENE_ASSET_RANGE = 0.5f;
+
+    void OnEnter(Machine& fsm) override;
+    void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(Machine& fsm, bool isShutdown) override;
+
+    void LoadScene();
+    void AddProgress(float share);
+
+    void OnLoadSceneSuccess(const Bastrel::SceneMod::LoadSuccessEventArgs& e);
+    void OnLoadSceneFailure(const Bastrel::SceneMod::LoadFailureEventArgs& e);
+    void OnLoadSceneUpdate(const Bastrel::SceneMod::LoadUpdateEventArgs& e);
+    void OnLoadSceneDependencyAsset(const Bastrel::SceneMod::LoadDependencyEventArgs& e);
+    void OnOpenUIFormSuccess(const Bastrel::UIMod::OpenSuccessEventArgs& e);
+
+    LoadGameState currentGameState = LoadGameState::StartLoading;
+    std::string gameSceneName;
+    engine::Ref<LoadingForm> loadingForm;
+};
+
+/// Shows the garage again, drops the race's assets, and goes on to MenuProcedure at the next tick.
+class GameToMenuProcedure final : public BaseProcedure {
+    void OnEnter(Machine& fsm) override;
+    void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
+};
+
+/// Does nothing.
+class GameToGameProcedure final : public BaseProcedure {};

@@ -1,0 +1,5 @@
+#include "game/legacy/track/track_data.h"
+
+#include "engine/base/describe.h"
+
+ENGINE_TYPE(TrackData, engine::Asset, TrackNames, TrackNums, TurnNums);

@@ -1,0 +1,43 @@
+#include "engine/base/time.h"
+#include "game/legacy/car/normal_car.h"
+#include "game/legacy/managers/base_game_manager.h"
+#include "tools/drive/autopilot.h"
+
+namespace drive {
+namespace {
+
+using namespace GameElement;
+
+/// Drives the level-scene race: it holds from the beginning of each turn to its end.
+class OrbitPilot final : public Pilot {
+public:
+    std::optional<bool> WantsFingerDown(float lateness) override {
+        const BaseGameManager* race = BaseGameManager::Instance;
+        if (!race || race->CurrentState != BaseGameManager::GameState::Play) return {};
+        const auto* car = dynamic_cast<const NormalCar*>(race->CarPlayer.Get());
+        if (!car || car->IfAutoPlay || !car->CurrentTrack) return {};
+
+        const TurnTrack& turn = *car->CurrentTrack;
+        const engine::Vec3 position = car->GetTransform().Position();
+        const float lag = car->CurrentSpeed() * lateness;
+        if (car->CurrentState == BaseCar::CarState::MoveRound) {
+            const float ahead = car->CurrentSpeed() * engine::Time::Delta() - lag;
+            return turn.GetAngle(position) + engine::Degrees(ahead / turn.GetRadius(position)) <
+                   turn.EndAngle;
+        }
+        if (car->CurrentState != BaseCar::CarState::MoveForward) return {};
+
+        // From far inside it waits, which takes it back towards the middle of the road.
+        const engine::Vec3 seen = position - car->MoveDirection() * lag;
+        return turn.CanRealDrift(seen) && !turn.CanAutoAdjust(seen) &&
+               turn.GetRadius(seen) > turn.GetPerfectDistance(seen) - kLaneReach;
+    }
+
+private:
+    static constexpr float kLaneReach = 2;
+};
+
+DRIVE_PILOT(OrbitPilot);
+
+}  // namespace
+}  // namespace drive
