@@ -14,7 +14,7 @@ using Timer = std::shared_ptr<AbsTimerData>;
 
 struct State {
     uint32_t nextTimerId = 0;
-    uint32_t tick = 0;
+    uint64_t tick = 0;  ///< 32 bits would last for only 49 days of a game left running.
     KeyedPriorityQueue<uint32_t, Timer, uint64_t> queue;
     std::optional<double> started;  ///< The stopwatch's reading at the first Tick.
     std::mutex timerLock;           ///< Guards the queue.
@@ -65,14 +65,15 @@ Timer GetTimer(uint32_t timerId) {
 uint32_t GetLeftTimeById(uint32_t timerId) { return GetLeftTime(GetTimer(timerId).get()); }
 
 uint32_t GetLeftTime(const AbsTimerData* timer) {
-    return timer && timer->NextTick > state.tick ? timer->NextTick - state.tick : 0;
+    if (!timer || timer->NextTick <= state.tick) return 0;
+    return static_cast<uint32_t>(timer->NextTick - state.tick);
 }
 
 void Tick() {
     // Measured from the first tick: summing each tick's whole milliseconds would run 3 % slow.
     const double now = engine::Time::Stopwatch();
     if (!state.started) state.started = now;
-    state.tick = static_cast<uint32_t>(static_cast<uint64_t>((now - *state.started) * 1000));
+    state.tick = static_cast<uint64_t>((now - *state.started) * 1000);
     while (const Timer timer = TakeDue()) timer->DoAction();
 }
 

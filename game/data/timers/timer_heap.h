@@ -11,7 +11,7 @@ struct AbsTimerData {
 
     uint32_t Id = 0;
     uint32_t Interval = 0;  ///< 0 runs it once.
-    uint32_t NextTick = 0;  ///< When it is next due, on the heap's clock.
+    uint64_t NextTick = 0;  ///< When it is next due, on the heap's clock.
 };
 
 template <class... Args>

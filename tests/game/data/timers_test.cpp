@@ -31,6 +31,19 @@ TEST(TimerHeap, KeepsRealTimeAndCatchesUpButNotOverAPause) {
     EXPECT_EQ(runs, 110);
 }
 
+TEST(TimerHeap, RunsOnForMonths) {
+    constexpr int kSecondsPerDay = 86'400;
+    Stage stage;
+    TimerHeap::Tick();
+    int runs = 0;
+    TimerHeap::AddTimer(0, kSecondsPerDay * 1000, [&] { ++runs; });
+    for (int day = 1; day <= 120; ++day) {
+        stage.Clock().Skip(kSecondsPerDay - 1);
+        TimerHeap::Tick();
+        ASSERT_EQ(runs, day);
+    }
+}
+
 TEST(TimerHeap, CallbacksMayAddAndDeleteTimers) {
     Stage stage;
     TimerHeap::Tick();
