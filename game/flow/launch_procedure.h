@@ -7,6 +7,15 @@ class LaunchProcedure final : public BaseProcedure {
 public:
     static constexpr std::string_view DictionaryTexPath = "Builtin/Dictionary";
 
+    struct BuiltinInfo {
+        std::string VersionUrl;
+    };
+
+    // The launch leaves these settings as they are.
+    static void InitLanguage() {}
+    static void InitQuality() {}
+    static void InitSound() {}
+
 private:
     void OnEnter(Machine& fsm) override;
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;

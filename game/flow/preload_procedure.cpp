@@ -23,10 +23,7 @@ void PreloadProcedure::OnEnter(Machine&) {
            &Self::OnLoadSuccess<DataTableMod>, &Self::OnLoadFailure<DataTableMod>,
            &Self::OnLoadSuccess<LocalizationMod>, &Self::OnLoadFailure<LocalizationMod>);
     _loadedFlag.clear();
-    LoadDataTables<Scenes_sceneTable, UIForms_uiformTable, Language_languagetable, Car_car,
-                   Level_level, Commondata_CommonData, LevelMap_LevelName, CarName_CarName,
-                   LevelMultiCars_SelectCar, Addtion_addtion, Airdrop_airdrop, Exchange_exchange,
-                   UISound_uiSoundTable, Missionreward_missionreward, Track_track>();
+    PreloadResources();
 }
 
 void PreloadProcedure::OnTick(Machine& fsm, float, float) {
@@ -34,6 +31,13 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
         if (!isLoaded) return;
     InitGame();
     SwitchToScene(fsm, MenuSceneId);
+}
+
+void PreloadProcedure::PreloadResources() {
+    LoadDataTables<Scenes_sceneTable, UIForms_uiformTable, Language_languagetable, Car_car,
+                   Level_level, Commondata_CommonData, LevelMap_LevelName, CarName_CarName,
+                   LevelMultiCars_SelectCar, Addtion_addtion, Airdrop_airdrop, Exchange_exchange,
+                   UISound_uiSoundTable, Missionreward_missionreward, Track_track>();
 }
 
 template <class... Rows>
@@ -73,12 +77,20 @@ void PreloadProcedure::OnLoadFailure(const typename Module::LoadFailureEventArgs
 
 void PreloadProcedure::InitGame() {
     NumberUtility::Instance().Init();
-    DataModuleManager::Instance().RegisterDataModule(std::make_unique<PlayerDataModule>());
-    DataModuleManager::Instance().RegisterDataModule(std::make_unique<PlayerAssetsDataModule>());
-    PlayerDataModule::Get().InitPlayerData();
-    PlayerAssetsDataModule::Get().InitPlayerAssetsData();
+    RegisterDataModule();
+    InitDataModule();
     TimeUtility::Instacne().InitTimer();
     EconomyManager::Instacne().InitEconomy();
     TolmerSDKUtils::Initialize();
     AD::Instance().Initialize();
+}
+
+void PreloadProcedure::RegisterDataModule() {
+    DataModuleManager::Instance().RegisterDataModule(std::make_unique<PlayerDataModule>());
+    DataModuleManager::Instance().RegisterDataModule(std::make_unique<PlayerAssetsDataModule>());
+}
+
+void PreloadProcedure::InitDataModule() {
+    PlayerDataModule::Get().InitPlayerData();
+    PlayerAssetsDataModule::Get().InitPlayerAssetsData();
 }

@@ -10,10 +10,14 @@ public:
     void LoadConfig(std::string_view configName);
     void LoadDictionary(std::string_view dictionaryName);
 
+    /// Loads nothing: see RaceAssets for what a race needs.
+    static void LoadGameResource(int /*levelId*/, int /*carId*/) {}
+
 private:
     void OnEnter(Machine& fsm) override;
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
 
+    void PreloadResources();
     template <class... Rows>
     void LoadDataTables();
     std::string Await(std::string assetName);
@@ -24,6 +28,8 @@ private:
     void OnLoadFailure(const typename Module::LoadFailureEventArgs& e);
 
     static void InitGame();
+    static void RegisterDataModule();
+    static void InitDataModule();
 
     std::map<std::string, bool> _loadedFlag;  ///< By asset name.
 };

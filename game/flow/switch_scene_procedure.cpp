@@ -57,7 +57,7 @@ void SwitchSceneProcedure::OnTick(Machine& fsm, float, float) {
         case StartLoading:
         case LoadingScene: break;
         case LoadingUIResources:
-            if (_menuForm) _stage = LoadingZelk;
+            if (_menuForm) OnPreOpenFormsFinished();
             break;
         case LoadingZelk:
             if (_raceIsReady) _stage = LoadingFinished;
@@ -107,7 +107,7 @@ void SwitchSceneProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventAr
     if (IsToMenu())
         PreLoadUIResources();
     else
-        _stage = LoadingGameResources;
+        PreLoadGameResources();
 }
 
 void SwitchSceneProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {

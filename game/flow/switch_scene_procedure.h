@@ -22,6 +22,10 @@ public:
 
     SwitchSceneStage Stage() const { return _stage; }
 
+    // The switch goes on to wait for the race's assets, or for the race manager.
+    void PreLoadGameResources() { _stage = SwitchSceneStage::LoadingGameResources; }
+    void OnPreOpenFormsFinished() { _stage = SwitchSceneStage::LoadingZelk; }
+
     /// Cleared, the next switch shows no loading form.
     bool _needLoading = true;
 

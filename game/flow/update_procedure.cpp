@@ -10,8 +10,10 @@ ENGINE_TYPE(UpdateProcedure, BaseProcedure);
 
 void UpdateProcedure::OnEnter(Machine&) {
     Listen(&UpdateProcedure::OnResourceUpdateFailure, &UpdateProcedure::OnResourceCheckComplete);
-    Mod::Resource->BundleCheck();
+    CheckResources();
 }
+
+void UpdateProcedure::CheckResources() { Mod::Resource->BundleCheck(); }
 
 void UpdateProcedure::OnTick(Machine& fsm, float, float) {
     if (_resourceInitComplete) ChangeState<PreloadProcedure>(fsm);
