@@ -156,24 +156,25 @@ void EnvironmentInformationWindow::OnDrawScrollableWindow(Gui& gui) {
 template <>
 void ScreenInformationWindow::OnDrawScrollableWindow(Gui& gui) {
     const DesktopFacts desktop = HostDevices().display->Desktop();
-    DrawSection(gui, "<b>Screen Information</b>",
-                {
-                    {"Current Resolution",
-                     OrUnavailable(desktop.current.width > 0 ? TextOf(desktop.current) : "")},
-                    {"Screen Width", Length(Screen::width)},
-                    {"Screen Height", Length(Screen::height)},
-                    {"Screen DPI", ToText(Screen::dpi, "F2")},
-                    {"Screen Orientation", "Portrait"},
-                    {"Is Full Screen", false},
-                    {"Sleep Timeout", SleepTimeout(Application::sleepTimeout)},
-                    {"Cursor Visible", true},
-                    {"Cursor Lock State", "None"},
-                    {"Auto Landscape Left", false},
-                    {"Auto Landscape Right", false},
-                    {"Auto Portrait", false},
-                    {"Auto Portrait Upside Down", false},
-                    {"Support Resolutions", OrUnavailable(Listed(desktop.supported))},
-                });
+    DrawSection(
+        gui, "<b>Screen Information</b>",
+        {
+            {"Current Resolution",
+             OrUnavailable(desktop.current.width > 0 ? TextOf(desktop.current) : "")},
+            {"Screen Width", Length(Screen::width)},
+            {"Screen Height", Length(Screen::height)},
+            {"Screen DPI", ToText(Screen::dpi, "F2")},
+            {"Screen Orientation", NameOf(Screen::orientation, {"AutoRotation", "Portrait"})},
+            {"Is Full Screen", false},
+            {"Sleep Timeout", SleepTimeout(Application::sleepTimeout)},
+            {"Cursor Visible", true},
+            {"Cursor Lock State", "None"},
+            {"Auto Landscape Left", false},
+            {"Auto Landscape Right", false},
+            {"Auto Portrait", false},
+            {"Auto Portrait Upside Down", false},
+            {"Support Resolutions", OrUnavailable(Listed(desktop.supported))},
+        });
 }
 
 // What the renderer never asks of the device, it does not know.

@@ -123,6 +123,22 @@ TEST_F(Debugger, TheConsoleFiltersAndCopiesAndTheGameBelowGetsNoInput) {
     EXPECT_TRUE(UIInputModule::UIInput->EnableInput);
 }
 
+TEST_F(Debugger, TheRacesPagesGetNoInputEither) {
+    Start();
+    game->Tap("BtnEnterLevel");
+    const engine::Ref<engine::Node> button = game->WaitFor("FightButton");
+    game->Wait(6);  // The guide gives time to read first.
+    const auto pressIsIgnored = [&] {
+        game->Tap("FightButton");
+        game->Wait(1);
+        return button && button->IsActive();
+    };
+    OpenWindow();
+    EXPECT_TRUE(pressIsIgnored());
+    Tap("Close");
+    EXPECT_FALSE(pressIsIgnored());
+}
+
 TEST_F(Debugger, ItsGeometryIsKeptAndItsOperationsWork) {
     Start();
     OpenWindow();

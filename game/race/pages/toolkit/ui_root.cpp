@@ -1,6 +1,7 @@
 #include "game/race/pages/toolkit/ui_root.h"
 
 #include "engine/base/statics.h"
+#include "framework/presentation/ui/ui_input.h"
 #include "game/race/camera_mgr.h"
 #include "game/race/pages/toolkit/qv_graphic_raycaster.h"
 
@@ -53,7 +54,8 @@ void UIRoot::InitRoot() {
 
     Node& events = CreateOnUILayer("EventSystem", &top);
     self.m_Sys = events.Add<EventSystem>();
-    events.Add<InputModule>();
+    // Behind the same switch as the garage, which the debugger's window turns off.
+    events.Add<InputModule>().inputOverride = Bastrel::UIInputModule::UIInput;
 
     top.KeepAcrossScenes();
 }
