@@ -92,10 +92,7 @@ void RaceMgr::StartGame() {
     LeaveGarage();
     IsPlaying = true;
     StartNormal();
-    if (const PlayerDataModule* player = PlayerModule()) {
-        Dorvel::Report_corvane_games_level(player->GameLevel() - 1, player->CarLevelSelected() - 1,
-                                           Dorvel::kRaceStarted, 0, 0, 0, "");
-    }
+    ReportRace(Dorvel::kRaceStarted, 0, 0);
 }
 
 void RaceMgr::EndGame() {
@@ -143,6 +140,17 @@ void RaceMgr::Stop() {
 
 int RaceMgr::GetLevelReward() const {
     return Game::TableMgr::GetInstance().GetRoadDesc(Global::gPlayerData->IMapLevel()).diamonds;
+}
+
+void RaceMgr::AdaptSpeed(bool won) {
+    if (!isEndless) normalMode->GetMapNormalSpeed().SetSpeed(won, Global::gPlayerData->IMapLevel());
+}
+
+void RaceMgr::ReportRace(int status, int rank, int percentage) {
+    const PlayerDataModule* player = PlayerModule();
+    if (!player) return;
+    Dorvel::Report_corvane_games_level(player->GameLevel() - 1, player->CarLevelSelected() - 1,
+                                       status, rank, percentage, 0, "");
 }
 
 void RaceMgr::dataMergeToRace() {

@@ -55,6 +55,12 @@ public:
     /// The diamonds for winning the current map level.
     int GetLevelReward() const;
 
+    /// Tells the level mode's speed model of a win or a crash. An endless run has none.
+    void AdaptSpeed(bool won);
+
+    /// Sends the analytics record of a level race. `status` is a Dorvel::RaceStatus.
+    static void ReportRace(int status, int rank, int percentage);
+
     bool isEndless = false;
     bool IsPlaying = false;
     std::unique_ptr<GridMeshBuffer> gridBuffer;  ///< Null until loading is done.

@@ -25,11 +25,6 @@ constexpr float kSecondsToConfetti = 1;
 constexpr int kAdScoreOfCrash = 1;
 constexpr int kAdScoreOfWin = 5;
 
-void AdaptSpeed(bool won) {
-    if (auto* level = dynamic_cast<RaceNormal*>(RaceMgr::Inst->GetCurRaceMode()))
-        level->GetMapNormalSpeed().SetSpeed(won, Global::gPlayerData->IMapLevel());
-}
-
 void EndEngineSoundWith(AudioType sound) {
     SoundMgr::GetInstance().StopSound(AudioType::Car01);
     SoundMgr::GetInstance().Play2DSound(sound);
@@ -65,7 +60,7 @@ bool CarControl::CanOfferRevive() const {
 
 void CarControl::ContinueDie() {
     ++Global::gPlayerData->MapFailCount;
-    AdaptSpeed(false);
+    RaceMgr::Inst->AdaptSpeed(false);
     Global::gPlayerData->ChangeAdvScore(kAdScoreOfCrash, [this] {
         EndRace();
         if (!RaceMgr::Inst->isEndless && GuideManager::State() == GuideState::EnterLevel)
@@ -87,7 +82,7 @@ void CarControl::EnterFinishState() {
     EndEngineSoundWith(AudioType::Drift01);
     if (!isAI()) StartRoutine(FinishSequence());
     m_Dressing.SpinWheels(false);
-    AdaptSpeed(true);  // It reads the failures, so they are cleared after.
+    RaceMgr::Inst->AdaptSpeed(true);  // It reads the failures, so they are cleared after.
     Global::gPlayerData->MapFailCount = 0;
     CarMgr::GetInstance().setFinishState(true);
 }

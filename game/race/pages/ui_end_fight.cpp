@@ -2,7 +2,6 @@
 
 #include "engine/assets/resources.h"
 #include "game/data/events/event_manager.h"
-#include "game/data/player/player_data_module.h"
 #include "game/data/player/player_data_zelk.h"
 #include "game/data/text_tables/excel_conf.h"
 #include "game/data/utility/extend_tool.h"
@@ -22,17 +21,11 @@ using namespace engine;
 
 namespace {
 
-Routine CloseSoon() {
-    co_await Seconds(0.2f);
-    PageMgr::ClosePage<UIEndFight>();
-}
+constexpr float kSecondsToClose = 0.2f;
 
-void ReportRace(int status, int rank, int percentage) {
-    const auto player =
-        DataModuleManager::Instance().GetDataModule<PlayerDataModule>(DataNames::PlayerData);
-    if (!player) return;
-    Dorvel::Report_corvane_games_level(player->GameLevel() - 1, player->CarLevelSelected() - 1,
-                                       status, rank, percentage, 0, "");
+Routine CloseSoon() {
+    co_await Seconds(kSecondsToClose);
+    PageMgr::ClosePage<UIEndFight>();
 }
 
 }  // namespace
@@ -102,11 +95,12 @@ void UIEndFight::ShowOutcome() {
 }
 
 void UIEndFight::RecordOutcome() const {
-    if (!win) return ReportRace(Dorvel::kRaceLost, -1, CarMgr::GetInstance().GetCurProgress());
+    if (!win)
+        return RaceMgr::ReportRace(Dorvel::kRaceLost, -1, CarMgr::GetInstance().GetCurProgress());
 
     PlayerData_zelk& player = *Global::gPlayerData;
     player.SetIMapLevel(player.IMapLevel() + 1);
-    ReportRace(Dorvel::kRaceWon, ++RaceMgr::Inst->WinIndex, 100);
+    RaceMgr::ReportRace(Dorvel::kRaceWon, ++RaceMgr::Inst->WinIndex, 100);
     GameCenterManager::GetInstance().ReportScore(GameCenterManager::RankName::levelRank,
                                                  player.IMapLevel());
 }

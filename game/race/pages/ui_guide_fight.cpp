@@ -32,8 +32,8 @@ void UIGuideFight::OnLoad(Node& go) {
 
 void UIGuideFight::Active() {
     UIPage::Active();
-    UIRoot::Instance().EnableEventSystem(
-        true);  // After a crash it is still off from the count-down.
+    // After a crash it is still off from the count-down.
+    UIRoot::Instance().EnableEventSystem(true);
 }
 
 void UIGuideFight::SetButtonAlpha(float alpha) {

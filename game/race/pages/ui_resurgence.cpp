@@ -1,12 +1,11 @@
 #include "game/race/pages/ui_resurgence.h"
 
-#include "game/data/player/player_data_zelk.h"
+#include "engine/base/time.h"
 #include "game/data/timers/timer_mgr.h"
 #include "game/race/car/car_control.h"
 #include "game/race/car/car_mgr.h"
 #include "game/race/pages/toolkit/ui_root.h"
 #include "game/race/race_mgr.h"
-#include "game/race/race_modes.h"
 
 using namespace engine;
 
@@ -54,12 +53,14 @@ void UIResurgence::Hide() {
 void UIResurgence::StartCountDown() {
     TimerMgr::Instance()->AddTimerRepeat(kTimer, kTick, {this, &UIResurgence::UpdateCountDown});
     m_CountDownCur = kOfferSeconds;
+    m_OfferEnd = Time::Now() + kOfferSeconds;
 }
 
 void UIResurgence::StopCountDown() { TimerMgr::Instance()->Destroy(kTimer); }
 
 void UIResurgence::UpdateCountDown() {
-    m_CountDownCur = std::max(0.0f, m_CountDownCur - kTick);
+    // By the clock, since a tick comes late by up to a frame and the timer never catches up.
+    m_CountDownCur = std::max(0.0f, static_cast<float>(m_OfferEnd - Time::Now()));
     m_ScheduleImage->fill = m_CountDownCur / kOfferSeconds;
     if (m_CountDownCur <= 0) ContinueDie();
 
@@ -100,8 +101,7 @@ void UIResurgence::RewardResut(bool isSuccess) {
 
     RaceMgr& race = *RaceMgr::Inst;
     race.Restart(std::any_cast<int>(m_data));
-    if (auto* level = dynamic_cast<RaceNormal*>(race.GetCurRaceMode()))
-        level->GetMapNormalSpeed().SetSpeed(false, Global::gPlayerData->IMapLevel());
+    race.AdaptSpeed(/*won=*/false);
     race.StartContinue();
     Close();
 }

@@ -30,6 +30,7 @@ private:
     engine::Ref<engine::Button> m_ResurgenceBtn;
     engine::Ref<engine::Text> m_TimeText;
     engine::Ref<engine::Image> m_ScheduleImage;
+    double m_OfferEnd = 0;  ///< In game time.
     float m_CountDownCur = 0;
     int m_CountDownSecond = 0;
 };

@@ -102,6 +102,17 @@ TEST(Revive, RunsOutIntoALossAfterThreeSeconds) {
     EXPECT_EQ(PlayerDataModule::Get().GameLevel(), 1);
 }
 
+TEST(Revive, LastsAsLongAtAnyFrameRate) {
+    for (const int frameRate : {30, 50}) {
+        PageGame game("UIResurgence", {.frameRate = frameRate});
+        SkipGuide();
+        game.Wait(2.4);
+        EXPECT_TRUE(game.Shows("UIResurgence")) << frameRate;
+        game.Wait(0.4);
+        EXPECT_TRUE(game.Shows("EndFight")) << frameRate;
+    }
+}
+
 TEST(Revive, FollowsTheOutcomeOfTheVideo) {
     const std::pair<AdBehaviour, const char*> cases[] = {{AdBehaviour::Reward, "CountDown"},
                                                          {AdBehaviour::LateReward, "CountDown"},
