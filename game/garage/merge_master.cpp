@@ -2,7 +2,6 @@
 
 #include "engine/base/describe.h"
 #include "framework/core/log.h"
-#include "game/data/assets/localization_extension.h"
 #include "game/data/assets/sound_extension.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
@@ -14,6 +13,7 @@
 #include "game/garage/air_drop.h"
 #include "game/garage/car_preview_manager.h"
 #include "game/garage/economy_manager.h"
+#include "game/garage/forms/form_texts.h"
 #include "game/garage/forms/toast_manager.h"
 #include "game/garage/forms/ui_extension.h"
 #include "game/garage/merge_utility.h"
@@ -22,7 +22,6 @@
 using Bastrel::Log;
 using Bastrel::Mod;
 using engine::BigInteger;
-using LocalizationExtension::GetInfoById;
 using SoundExtension::PlayUISound;
 
 namespace {
@@ -30,15 +29,6 @@ namespace {
 constexpr float kMergeSeconds = 0.5f;
 constexpr float kRecycleRadius = 60;
 constexpr int kFirstAirDropLevel = 5;
-
-enum TextId {
-    kIncomeText = 1000,
-    kPerSecondText = 1065,
-    kNoSpaceText = 1083,
-    kNoDiamondsText,
-    kNoGoldText,
-    kBoughtText,
-};
 
 PlayerDataModule& Player() { return PlayerDataModule::Get(); }
 PlayerAssetsDataModule& Assets() { return PlayerAssetsDataModule::Get(); }
@@ -50,9 +40,9 @@ uint32_t RepeatEvery(CommonDataID seconds, engine::Delegate<> action) {
     return TimerHeap::AddTimer(interval, interval, std::move(action));
 }
 
-void Toast(TextId text) { ToastManager::Instacne().CreatToast(GetInfoById(text)); }
+void Toast(FormText text) { ToastManager::Instacne().CreatToast(Localized(text)); }
 
-void Refuse(std::string_view lacking, TextId text) {
+void Refuse(std::string_view lacking, FormText text) {
     Log::Info("Do not have enough {0}", lacking);
     Toast(text);
 }
@@ -317,10 +307,10 @@ void MergeMaster::OnBuyCar(const OnBuyCarEventArg& event) {
     const int level = event.ID;
     const bool forGold = event.Type == CurrencyType::Gold;
     if (!forGold && event.Type != CurrencyType::Diamond) return;
-    if (forGold && !GoldEnough(level)) return Refuse("gold", kNoGoldText);
-    if (!forGold && !DiamondEnough(level)) return Refuse("diamond", kNoDiamondsText);
+    if (forGold && !GoldEnough(level)) return Refuse("gold", FormText::NoGold);
+    if (!forGold && !DiamondEnough(level)) return Refuse("diamond", FormText::NoDiamonds);
     ParkSpace* space = m_ParkingManager->GetEmptySpace();
-    if (!space) return Refuse("place", kNoSpaceText);
+    if (!space) return Refuse("place", FormText::NoSpace);
 
     AddCar(level - 1, *space);
     if (forGold) {
@@ -331,7 +321,7 @@ void MergeMaster::OnBuyCar(const OnBuyCarEventArg& event) {
         Assets().ExpendDiamond(TableOf<Car_car>()[level]->Diamond);
     }
     PlayUISound(UISoundId::kClick);
-    Toast(kBoughtText);
+    Toast(FormText::Bought);
 }
 
 void MergeMaster::OnBuyAddtion(const OnBuyAdditonEventArg& event) {
@@ -373,13 +363,13 @@ void MergeMaster::RefreshIcome() {
     BigInteger percent = 100;
     EconomyManager::Instacne().ApplyAddtionProductionUp(percent);
     EconomyManager::Instacne().ApplySpeedUpScaler(percent);
-    m_MenuForm->SetIncomeText(engine::Format("{0}X{1}%", GetInfoById(kIncomeText), percent));
+    m_MenuForm->SetIncomeText(engine::Format("{0}X{1}%", Localized(FormText::Income), percent));
 }
 
 void MergeMaster::RefreshEconomy() {
     const BigInteger speed = EconomyManager::Instacne().UpdateCurrentProduceSpeed();
     m_MenuForm->SetGoldCoinSpeed(
-        engine::Format(GetInfoById(kPerSecondText), NumberUtility::BigIntegerFormat(speed)));
+        Localized(FormText::PerSecond, NumberUtility::BigIntegerFormat(speed)));
 }
 
 void MergeMaster::PlayGiftAnim(const std::string& info, MenuForm::GiftType type) {

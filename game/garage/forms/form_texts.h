@@ -3,9 +3,14 @@
 #include "engine/base/format.h"
 #include "game/data/assets/localization_extension.h"
 
-/// The rows of the language table that the garage's dialogs write.
+/// The rows of the language table that the garage writes.
 enum class FormText {
+    Income = 1000,
+    SignIn = 1001,
+    Wheel = 1002,
     Exchange = 1003,
+    Race = 1004,
+    RaceLevel = 1005,
     Shop = 1006,
     Claim = 1009,
     ClaimDouble = 1010,
@@ -31,12 +36,20 @@ enum class FormText {
     Airdrop = 1062,
     FreeUpgrade = 1063,
     FreeUpgradeInfo = 1064,
+    PerSecond = 1065,
     SelectCar = 1069,
     SelectCarInfo = 1070,
     CarLevel = 1071,
     CarScore = 1072,
     Select = 1073,
+    Loading = 1082,
     NoSpace = 1083,
+    NoDiamonds = 1084,
+    NoGold = 1085,
+    Bought = 1086,
+    GuideRace = 1091,
+    GuideBuy = 1092,
+    GuideMerge = 1093,
     ExchangeRefused = 1094,
     ExchangeDone = 1095,
     AirdropRefused = 2000,

@@ -1,19 +1,13 @@
 #include "game/garage/forms/loading_form.h"
 
 #include "engine/base/describe.h"
-#include "game/data/assets/localization_extension.h"
-
-namespace {
-
-constexpr int kLoadingText = 1082;
-
-}  // namespace
+#include "game/garage/forms/form_texts.h"
 
 ENGINE_TYPE(LoadingForm, CanvasForm, m_ImgProgress, m_TexLoading, m_TexTitle);
 
 void LoadingForm::OnInit(const std::any& userData) {
     CanvasForm::OnInit(userData);
-    m_TexLoading->text = LocalizationExtension::GetInfoById(kLoadingText);
+    m_TexLoading->text = Localized(FormText::Loading);
 }
 
 void LoadingForm::SetProgress(float progress) {

@@ -5,12 +5,12 @@
 #include "framework/core/fsm/procedure_mod.h"
 #include "framework/core/log.h"
 #include "framework/core/utility/vandor_extension.h"
-#include "game/data/assets/localization_extension.h"
 #include "game/data/assets/sound_extension.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/data/tables/number_utility.h"
 #include "game/garage/forms/daily_tasks.h"
+#include "game/garage/forms/form_texts.h"
 #include "game/garage/forms/ui_extension.h"
 #include "game/garage/merge_master.h"
 #include "game/garage/race_starter.h"
@@ -18,7 +18,6 @@
 using namespace Bastrel::VandorExtension;
 using Bastrel::Mod;
 using engine::Node;
-using LocalizationExtension::GetInfoById;
 
 namespace {
 
@@ -28,19 +27,6 @@ constexpr const char* kCelebration = "OnCarLevelUp";
 
 /// From this race level on, the diamonds that a race paid fly to the bar.
 constexpr int kFirstLevelWithDiamondFlight = 4;
-
-enum TextId {
-    kSignInText = 1001,
-    kWheelText,
-    kExchangeText,
-    kRaceText,
-    kRaceLevelText,
-    kShopText,
-    kGuideRaceText = 1091,
-    kGuideBuyText,
-    kGuideMergeText,
-    kTasksText = 2010,
-};
 
 PlayerDataModule& Player() { return PlayerDataModule::Get(); }
 PlayerAssetsDataModule& Assets() { return PlayerAssetsDataModule::Get(); }
@@ -131,12 +117,12 @@ void MenuForm::OnTick(float, float) {
 // What it shows
 
 void MenuForm::RefreshForm() {
-    m_TxtSign->text = GetInfoById(kSignInText);
-    m_TxtWhel->text = GetInfoById(kWheelText);
-    m_TxtTimeProp->text = GetInfoById(kExchangeText);
-    m_TxtShop->text = GetInfoById(kShopText);
-    m_TxtStartGame->text = GetInfoById(kRaceText);
-    m_TxtTask->text = GetInfoById(kTasksText);
+    m_TxtSign->text = Localized(FormText::SignIn);
+    m_TxtWhel->text = Localized(FormText::Wheel);
+    m_TxtTimeProp->text = Localized(FormText::Exchange);
+    m_TxtShop->text = Localized(FormText::Shop);
+    m_TxtStartGame->text = Localized(FormText::Race);
+    m_TxtTask->text = Localized(FormText::Tasks);
     SetLevel(std::to_string(Player().LVL()));
     SetExp(Player().EXPPercent());
     SetGoldCoin(Assets().Gold.ToString());
@@ -155,7 +141,7 @@ void MenuForm::RefreshSpeedUp() {
 }
 
 void MenuForm::SetGameLevel(const std::string& level) {
-    m_TxtGameLevel->text = engine::Format(GetInfoById(kRaceLevelText), level);
+    m_TxtGameLevel->text = Localized(FormText::RaceLevel, level);
 }
 
 void MenuForm::SetGoldCoin(const std::string& gold) {
@@ -274,17 +260,18 @@ void MenuForm::OnCarUpgrade(const OnCarShowEffectEventArgs&) {
 // The guide
 
 void MenuForm::ShowGuideEnterLevel() {
-    ShowGuide(kGuideRaceText, *m_BtnEnterLevel, "click");
+    ShowGuide(FormText::GuideRace, *m_BtnEnterLevel, "click");
     LiftButton(*m_BtnEnterLevel);
 }
 
 void MenuForm::ShowGuideBuyCar() {
-    ShowGuide(kGuideBuyText, *m_BtnGetCar, "holddown");
+    HideGuideEnterLevel();  // Still lifted, if the race was started before its hint appeared.
+    ShowGuide(FormText::GuideBuy, *m_BtnGetCar, "holddown");
     LiftButton(*m_BtnGetCar);
 }
 
 void MenuForm::ShowGuideMerge() {
-    ShowGuide(kGuideMergeText, *GuideSpaces()[0], "slide");
+    ShowGuide(FormText::GuideMerge, *GuideSpaces()[0], "slide");
     for (Node* space : GuideSpaces()) {
         Lift(*space);
         SetLocalPositionZ(space->transform, m_GuideBg->transform.LocalPosition().z - 1);
@@ -301,9 +288,9 @@ void MenuForm::HideGuideMerge() {
     }
 }
 
-void MenuForm::ShowGuide(int textId, Node& pointAt, std::string_view gesture) {
+void MenuForm::ShowGuide(FormText hint, Node& pointAt, std::string_view gesture) {
     m_GuideBg->SetActive(true);
-    m_TxtGuide->text = GetInfoById(textId);
+    m_TxtGuide->text = Localized(hint);
     m_GuideTarget = pointAt;
     PlaceGuide();
     m_GuideHint->SetActive(true);

@@ -8,6 +8,8 @@
 #include "game/garage/events.h"
 #include "game/garage/forms/canvas_form.h"
 
+enum class FormText;
+
 /// The garage's screen, around the board. It stays open for the whole run; a race only hides it.
 class MenuForm final : public CanvasForm {
 public:
@@ -88,7 +90,7 @@ private:
     void OnCurrencyChange(const OnCurrencyChangeEventArg& event);
     void OnCarUpgrade(const OnCarShowEffectEventArgs& event);
 
-    void ShowGuide(int textId, engine::Node& pointAt, std::string_view gesture);
+    void ShowGuide(FormText hint, engine::Node& pointAt, std::string_view gesture);
     void PlaceGuide();
     void Lift(engine::Node& target);
     void LiftButton(engine::Node& button);

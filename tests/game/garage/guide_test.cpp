@@ -20,6 +20,15 @@ TEST(Guide, LetsThePlayerDoNothingButTheStep) {
     EXPECT_EQ(GuideManager::State(), GuideState::GetCar2);
 }
 
+TEST(Guide, CoversTheRaceButtonAfterARaceThatBeganBeforeItsHint) {
+    GarageGame game({.cars = {0, 1}, .maxCar = 1, .gold = "600", .guide = GuideState::EnterLevel});
+    game.WaitFor("GuideHint");
+    game.Board().m_GuideManager->SetGuideState(GuideState::GetCar, true);  // As a win does.
+    game.Wait(0.6);
+    EXPECT_FALSE(game.Tap("BtnEnterLevel"));
+    EXPECT_TRUE(game.Tap("BtnGetCar"));
+}
+
 TEST(Guide, SkipsTheMergeWhenThereIsNoPair) {
     GarageGame game({.cars = {1, 2}, .maxCar = 2, .gold = "600", .guide = GuideState::Merge});
     for (const GuideState step : {GuideState::GetCar2, GuideState::GetCar3}) {
