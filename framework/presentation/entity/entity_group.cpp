@@ -9,6 +9,11 @@ namespace Bastrel {
 
 ENGINE_TYPE(EntityGroup, engine::Component);
 
+EntityObject::EntityObject(std::string assetName, const AssetPtr& asset, engine::Node& instance)
+    : InstanceObject(std::move(assetName), asset, instance) {
+    if (!asset) Log::Error("Entity asset is invalid.");
+}
+
 std::vector<Entity*> WithAssetName(std::vector<Entity*> entities, std::string_view assetName) {
     if (assetName.empty()) Log::Error("Entity asset name is invalid.");
     std::erase_if(entities, [=](const Entity* entity) { return entity->AssetName != assetName; });
@@ -53,14 +58,15 @@ void EntityGroup::Register(std::unique_ptr<EntityObject> entityObject) {
 
 void EntityGroup::Remove(const Entity* entity) {
     std::erase_if(_entities, [entity](const Entity* each) { return !each || each == entity; });
+    for (auto& waiting : _ticking)
+        if (waiting == entity) waiting = nullptr;
 }
 
 void EntityGroup::Tick(float elapseSeconds, float realElapseSeconds) {
     const Profiler::Sample sample("EntityMod.EntityGroup.Tick");
     _ticking = _entities;
     for (Entity* entity : _ticking)
-        if (entity && std::ranges::count(_entities, entity, &engine::Ref<Entity>::Get) > 0)
-            entity->OnTick(elapseSeconds, realElapseSeconds);
+        if (entity) entity->OnTick(elapseSeconds, realElapseSeconds);
 }
 
 }  // namespace Bastrel

@@ -7,7 +7,8 @@
 namespace Bastrel {
 
 class EntityObject final : public InstanceObject {
-    using InstanceObject::InstanceObject;
+public:
+    EntityObject(std::string assetName, const AssetPtr& asset, engine::Node& instance);
 };
 
 /// The shown entities of one kind, in the order they were shown, and the pool of their instances.
@@ -43,7 +44,7 @@ public:
 private:
     std::string _name;
     std::vector<engine::Ref<Entity>> _entities;
-    std::vector<engine::Ref<Entity>> _ticking;
+    std::vector<engine::Ref<Entity>> _ticking;  ///< Empty in the place of one removed meanwhile.
     ObjectPool<EntityObject> _entityPool;
 };
 

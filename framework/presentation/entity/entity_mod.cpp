@@ -27,6 +27,17 @@ ENGINE_ENUM(Status, WillInit, Inited, WillShow, Showed, WillHide, Hidden, WillRe
 ENGINE_TYPE(EntityMod::EntityGroupInfo, void, _name);
 ENGINE_TYPE(EntityMod, ModBase, _groupInfos);
 
+void EntityMod::EntityNode::AddChild(int child) {
+    if (std::ranges::count(Children, child) > 0)
+        return Log::Warning("Can not add child entity which is already exist.");
+    Children.push_back(child);
+}
+
+void EntityMod::EntityNode::RemoveChild(int child) {
+    if (std::erase(Children, child) == 0)
+        Log::Warning("Can not remove child entity which is not exist.");
+}
+
 void EntityMod::OnInit() {
     _loadCallbacks = {{this, &EntityMod::OnLoadSuccess},
                       {this, &EntityMod::OnLoadFailure},
@@ -100,6 +111,12 @@ EntityMod::NodePtr EntityMod::RequireNode(Which entity, std::string_view ifNone,
     else if (!node)
         Log::Error(ifUnknown, *entity.id);
     return node;
+}
+
+void EntityMod::ForEachChild(const EntityNode& parent,
+                             const std::function<void(const NodePtr&)>& visit) const {
+    for (const int id : std::vector(parent.Children))
+        if (const NodePtr child = FindNode(id); child && child->Parent == parent.Id) visit(child);
 }
 
 std::vector<Entity*> EntityMod::LoadedEntities() const {
@@ -221,14 +238,13 @@ void EntityMod::HideEntity(Which entity, const std::any& userData) {
 
 void EntityMod::InternalHideEntity(const NodePtr& node, const std::any& userData) {
     if (node->Status >= Status::WillHide) return;
-    while (!node->Children.empty()) {
-        const int child = node->Children.front();
-        InternalHideEntity(FindNode(child), userData);
-        std::erase(node->Children, child);
-    }
+    ForEachChild(*node, [&](const NodePtr& child) { InternalHideEntity(child, userData); });
     if (node->Parent != InvalidEntityId) DetachEntity(node->Id, userData);
     if (node->Status >= Status::WillHide) return;
     node->Status = Status::WillHide;
+    // The calls so far may have made new attachments, which from here on are refused.
+    DetachChildEntities(node->Id, userData);
+    DetachEntity(node->Id, userData);
     Entity* entity = node->Entity;
     if (entity) entity->OnHide(userData);
     node->Status = Status::Hidden;
@@ -283,7 +299,7 @@ void EntityMod::AttachEntity(Which child, Which target, const std::any& userData
     if (node->Parent != InvalidEntityId || !mayAttach()) return;
     const NodePtr parent = FindNode(*target.id);
     node->Parent = parent->Id;
-    parent->Children.push_back(node->Id);
+    parent->AddChild(node->Id);
     parent->Entity->OnAttached(*node->Entity, userData);
     node->Entity->OnAttachTo(*parent->Entity, userData);
 }
@@ -294,7 +310,7 @@ void EntityMod::DetachEntity(Which child, const std::any& userData) {
     const NodePtr parent = RequireNode(std::exchange(node->Parent, InvalidEntityId), {},
                                        "Can not find parent entity '{0}'.");
     if (!parent) return;
-    std::erase(parent->Children, node->Id);
+    parent->RemoveChild(node->Id);
     if (!parent->Entity || !node->Entity) return;
     parent->Entity->OnDetached(*node->Entity, userData);
     node->Entity->OnDetachFrom(*parent->Entity, userData);
@@ -302,7 +318,7 @@ void EntityMod::DetachEntity(Which child, const std::any& userData) {
 
 void EntityMod::DetachChildEntities(Which parent, const std::any& userData) {
     if (const NodePtr node = RequireNode(parent, kInvalidParent))
-        for (const int child : std::vector(node->Children)) DetachEntity(child, userData);
+        ForEachChild(*node, [&](const NodePtr& child) { DetachEntity(child->Id, userData); });
 }
 
 }  // namespace Bastrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -123,7 +124,10 @@ private:
         engine::Ref<Bastrel::Entity> Entity;
         EntityStatus Status = EntityStatus::WillInit;
         int Parent = InvalidEntityId;
-        std::vector<int> Children;
+        std::vector<int> Children;  ///< In the order they were attached.
+
+        void AddChild(int child);
+        void RemoveChild(int child);
     };
     using NodePtr = std::shared_ptr<EntityNode>;
 
@@ -141,6 +145,10 @@ private:
     NodePtr FindNode(int entityId) const;
     NodePtr RequireNode(Which entity, std::string_view ifNone,
                         std::string_view ifUnknown = "Can not find entity '{0}'.") const;
+
+    /// Skips a child that an earlier visit has hidden or attached elsewhere.
+    void ForEachChild(const EntityNode& parent,
+                      const std::function<void(const NodePtr&)>& visit) const;
 
     void OnLoadSuccess(const std::string& assetName, const AssetPtr& asset, float duration,
                        const std::any& userData);

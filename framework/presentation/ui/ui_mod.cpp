@@ -44,8 +44,13 @@ UIForm& CreateUIForm(Node& uiFormGo, UIGroup& uiGroup) {
 }  // namespace
 
 class UIMod::UIFormObject final : public InstanceObject {
-    using InstanceObject::InstanceObject;
+public:
+    UIFormObject(std::string name, const AssetPtr& asset, Node& uiFormGo)
+        : InstanceObject(std::move(name), asset, uiFormGo) {
+        if (!asset) Log::Error("UIForm asset is invalid.");
+    }
 
+private:
     void OnUnload(bool force) override {
         if (auto* form = Instance ? Instance->Get<UIForm>() : nullptr) form->OnUnload();
         InstanceObject::OnUnload(force);
@@ -90,7 +95,9 @@ void UIMod::OnTick(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIMod::OnExit() {
-    CloseLoadingUIForms();
+    // Unlike a close, this does not let the forms open that were waiting for these.
+    for (const auto& [id, request] : std::exchange(_loadingUIForms, {}))
+        _unloadingUIForms.insert(id);
     CloseLoadedUIForms();
     _groups.clear();
     _recycleQueue.clear();

@@ -14,13 +14,17 @@ struct Cone final : Entity {
     void OnAttached(Entity&, const std::any&) override { Note("attached"); }
     void OnAttachTo(Entity&, const std::any&) override { Note("attachTo"); }
     void OnDetached(Entity&, const std::any&) override { Note("detached"); }
-    void OnDetachFrom(Entity&, const std::any&) override { Note("detachFrom"); }
+    void OnDetachFrom(Entity&, const std::any&) override {
+        Note("detachFrom");
+        if (const auto target = std::exchange(clingsTo, {})) Mod::Entity->AttachEntity(Id, *target);
+    }
     void OnTick(float, float) override {
         if (hidesOnTick) Mod::Entity->HideLoadedEntities();
         hidesOnTick = false;
     }
 
     bool hidesOnTick = false;
+    std::optional<int> clingsTo;
 };
 ENGINE_TYPE(Cone, Entity);
 
@@ -54,6 +58,16 @@ TEST_F(Entities, ChildrenHideFirstAndACycleIsRefused) {
 
     entities.HideEntity(0);
     EXPECT_EQ(calls, "1.detached 2.detachFrom 2.hide 0.detached 1.detachFrom 1.hide 0.hide ");
+    EXPECT_EQ(entities.EntityCount(), 0);
+}
+
+TEST_F(Entities, OneThatAttachesItselfWhileItIsHiddenIsNobodysChild) {
+    ShowCones(3);
+    entities.AttachEntity(1, 0);
+    dynamic_cast<Cone&>(*entities.GetEntity(1)).clingsTo = 2;
+    entities.HideEntity(1);
+    ASSERT_TRUE(entities.GetChildEntities(2).empty());
+    entities.HideLoadedEntities();
     EXPECT_EQ(entities.EntityCount(), 0);
 }
 

@@ -96,6 +96,15 @@ TEST_F(Forms, AnOlderFormWaitsForTheNewestRequestUnlessThatComesToNothing) {
     EXPECT_EQ(failures.at(0).UIFormId, missing);
 }
 
+TEST_F(Forms, AFormThatWaitsForItsTurnIsNotOpenedByTheExit) {
+    const int older = ui.OpenUIForm("quick", "Main");
+    ui.OpenUIForm("slow", "Main");
+    ASSERT_TRUE(stage.WaitUntil([&] { return ui.HasUIForm(older); }));
+    calls.clear();
+    Mod::Exit();
+    EXPECT_EQ(calls, "quick.cover quick.pause quick.close quick.unload ");
+}
+
 TEST_F(Forms, ALockedInstanceIsUsedAgain) {
     ui.OpenUIForm("quick", "Main");
     stage.Wait(0.3);
