@@ -22,6 +22,13 @@ void Delete(const std::string& path) {
     std::filesystem::remove(path, ignored);
 }
 
+// A file URI always counts from the root, while a store may be named from the working folder.
+std::string UriOf(const std::string& path) {
+    std::error_code ignored;
+    return PathUtility::GetRemotePath(
+        engine::Contains(path, "://") ? path : std::filesystem::absolute(path, ignored).string());
+}
+
 template <class Info>
 void SetOnce(std::optional<Info>& slot, Info info, std::string_view warning,
              const BundleName& name) {
@@ -75,7 +82,7 @@ void ResourceMod::BundleChecker::DoCheck() {
 }
 
 void ResourceMod::BundleChecker::Fetch(const std::string& path, Parser parse) {
-    _resources.LoadBytes(PathUtility::GetRemotePath(path), {this, parse});
+    _resources.LoadBytes(UriOf(path), {this, parse});
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,

@@ -113,6 +113,18 @@ TEST_F(BundleCheck, KeepsOnlyTheDownloadedCopiesThatAreNeeded) {
               "KQR\3" + Int(2) + Copy("newer", "", 2) + Copy("Text", "chinese", 5));
 }
 
+TEST_F(BundleCheck, ReadsAStoreThatIsNamedFromTheWorkingFolder) {
+    Ship(VersionList(1, 0, ""), "KQR\3" + Int(0));
+    stage->dataDir.Write("version.dat", VersionList(2, 0, ""));
+    Mod::InitEx.Connect([&] { stage->resources.ReadWritePath = "."; });
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(stage->dataDir.Path());
+    EXPECT_TRUE(stage->Check());
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(stage->resources.InternalVersion(), 2);
+    EXPECT_TRUE(Stored("version.dat"));
+}
+
 TEST_F(BundleCheck, ANameThatLeavesTheStoreMakesItsListInvalid) {
     const TempDir elsewhere;
     elsewhere.Write("precious.dat", "keep");
