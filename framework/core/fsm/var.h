@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/base/text.h"
 #include "engine/base/type.h"
 
 namespace engine {
@@ -57,8 +58,12 @@ public:
     void Reset() override { Value = Zero(); }
 
     std::string ToString() const override {
-        if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
-                      requires { Value.ToString(); }) {
+        if constexpr (std::same_as<T, char16_t>) {
+            std::string text;
+            engine::AppendUtf8(text, Value);
+            return text;
+        } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
+                             requires { Value.ToString(); }) {
             return engine::ToText(Value);
         } else if constexpr (requires { T::length(); }) {
             std::string text;

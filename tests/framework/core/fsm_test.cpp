@@ -116,6 +116,7 @@ TEST_F(Machines, KeepTypedData) {
     text.SetValue({});
     EXPECT_EQ(text.Value, "");
     EXPECT_EQ(VarVector2({1, 2.5f}).ToString(), "(1, 2.5)");
+    EXPECT_EQ(VarChar(u'é').ToString(), "é");
     EXPECT_EQ(VarColor().Value, engine::kClear);
 }
 
