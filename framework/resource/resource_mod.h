@@ -184,18 +184,28 @@ private:
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 
-    template <class Event, class... Values>
-    void Announce(const Values&... values) {
-        Mod::Event->Fire(this, Event::Make(values...));
-    }
-
     BundleUpdater& Updater();
     UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;
-    void OnBundleUpdateAllComplete();
+
+    // What the workers report.
+    void OnVersionListUpdateSuccess(const std::string& path, const std::string& uri);
+    void OnVersionListUpdateFailure(const std::string& uri, const std::string& message);
     void OnBundleNeedUpdate(const BundleName& bundleName, int length, uint32_t crc);
     void OnBundleNeedUpdateDelay(const BundleName& bundleName, int length, uint32_t crc,
                                  const std::vector<int>& level);
     void OnBundleCheckComplete(int removedCount, int updateCount, int updateTotalLength);
+    void OnLevelBundleCheckComplete(int level, bool needUpdate, int updateCount,
+                                    int updateTotalLength);
+    void OnLevelBundleNeedUpdate(const UpdateInfo& download);
+    void OnBundleUpdateStart(const BundleName& bundleName, const std::string& path,
+                             const std::string& uri, int length, int retryCount);
+    void OnBundleUpdateChanged(const BundleName& bundleName, const std::string& path,
+                               const std::string& uri, int length, int zipLength);
+    void OnBundleUpdateSuccess(const BundleName& bundleName, const std::string& path,
+                               const std::string& uri, int length, int zipLength);
+    void OnBundleUpdateFailure(const BundleName& bundleName, const std::string& uri, int retryCount,
+                               const std::string& message);
+    void OnBundleUpdateAllComplete();
 
     std::string _remoteHostRoot;
     int _bundleUpdateRetryCount = 3;

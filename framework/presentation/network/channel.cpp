@@ -2,8 +2,6 @@
 
 #include <deque>
 
-#include "framework/core/event/event_mod.h"
-
 namespace Bastrel {
 namespace {
 
@@ -107,18 +105,18 @@ NetworkMod::Channel::Channel(NetworkMod& module, std::string name,
       _channelProxy(std::move(proxy)),
       _headerLength(_channelProxy->PacketHeaderLength()) {}
 
-template <class Event, class... Values>
-void NetworkMod::Channel::Raise(Values... values) {
+template <class Report, class... Values>
+void NetworkMod::Channel::Raise(Report report, Values... values) {
     NetworkMod* module = _module;
     if (!module) return;
-    module->HandOver([module, self = ChannelPtr(shared_from_this()), values...] {
-        Mod::Event->FireNow(module, Event::Make(self, values...));
+    module->HandOver([module, report, self = ChannelPtr(shared_from_this()), values...] {
+        (module->*report)(self, values...);
     });
 }
 
 void NetworkMod::Channel::Fail(Connection& connection, Code errorCode, std::string message) {
     connection.active = false;
-    Raise<ErrorEventArgs>(errorCode, std::move(message));
+    Raise(&NetworkMod::OnChannelError, errorCode, std::move(message));
 }
 
 NetworkMod::Channel::ConnectionPtr NetworkMod::Channel::Current() const {
@@ -171,8 +169,8 @@ void NetworkMod::Channel::Connect(const std::string& ip, int port, const std::an
     if (!_module) return;
     Close();
     if (engine::FamilyOf(ip) == Bastrel::IPFamily::Unknown) {
-        return Raise<ErrorEventArgs>(Code::AddressFamilyError,
-                                     engine::Format("Not supported address family {0}", "Unknown"));
+        return Raise(&NetworkMod::OnChannelError, Code::AddressFamilyError,
+                     engine::Format("Not supported address family {0}", "Unknown"));
     }
     _family = engine::FamilyOf(ip);
     ConnectionPtr connection;
@@ -180,7 +178,8 @@ void NetworkMod::Channel::Connect(const std::string& ip, int port, const std::an
         if (!_thread) _thread.emplace();
         connection = std::make_shared<Connection>(*_thread, _family);
     } catch (const std::system_error&) {
-        return Raise<ErrorEventArgs>(Code::SocketError, "Initialize network channel failure.");
+        return Raise(&NetworkMod::OnChannelError, Code::SocketError,
+                     "Initialize network channel failure.");
     }
     {
         const std::lock_guard guard(_lock);
@@ -199,7 +198,7 @@ void NetworkMod::Channel::OnSocketConnect(const ConnectionPtr& connection,
         const std::lock_guard guard(_lock);
         if (connection != _connection) return;
         connection->active = true;
-        Raise<ConnectedEventArgs>(userData);
+        Raise(&NetworkMod::OnChannelConnected, userData);
         _module.load()->HandOver([connection] { connection->announced = true; });
     }
     connection->receiveState.Reset(_headerLength, nullptr);
@@ -208,8 +207,9 @@ void NetworkMod::Channel::OnSocketConnect(const ConnectionPtr& connection,
 
 void NetworkMod::Channel::Send(std::shared_ptr<Packet> packet) {
     const ConnectionPtr connection = Current();
-    if (!connection) return Raise<ErrorEventArgs>(Code::SocketError, "You must connect first.");
-    if (!packet) return Raise<ErrorEventArgs>(Code::SendError, "Packet is invalid.");
+    if (!connection)
+        return Raise(&NetworkMod::OnChannelError, Code::SocketError, "You must connect first.");
+    if (!packet) return Raise(&NetworkMod::OnChannelError, Code::SendError, "Packet is invalid.");
     connection->sendPackets.Push(std::move(packet));
 }
 
@@ -219,7 +219,7 @@ void NetworkMod::Channel::Close(const ConnectionPtr& connection) {
     connection->active = false;
     connection->socket.Close();
     _connection.reset();
-    Raise<ClosedEventArgs>();
+    Raise(&NetworkMod::OnChannelClosed);
 }
 
 void NetworkMod::Channel::Destroy() {
@@ -252,7 +252,8 @@ void NetworkMod::Channel::ProcessSend(const ConnectionPtr& connection) {
         return Fail(*connection, Code::SerializeError, FullText(failure));
     }
     if (state.Bytes.empty())
-        return Raise<ErrorEventArgs>(Code::SerializeError, "Serialized packet is invalid.");
+        return Raise(&NetworkMod::OnChannelError, Code::SerializeError,
+                     "Serialized packet is invalid.");
     state.Offset = 0;
     state.IsFree = false;
     Write(connection);
@@ -279,7 +280,8 @@ void NetworkMod::Channel::ProcessHeartBeat(Connection& connection, float realEla
     if (HeartBeatInterval <= 0 || (elapsed += realElapseSeconds) < HeartBeatInterval) return;
     elapsed = 0;
     const int missed = missCount++;
-    if (_channelProxy->SendHeartBeat() && missed > 0) Raise<MissHeartBeatEventArgs>(missed);
+    if (_channelProxy->SendHeartBeat() && missed > 0)
+        Raise(&NetworkMod::OnChannelMissHeartBeat, missed);
 }
 
 void NetworkMod::Channel::Receive(const ConnectionPtr& connection) {
@@ -298,11 +300,12 @@ bool NetworkMod::Channel::ProcessPacketHeader(Connection& connection) try {
     engine::ByteReader stream = connection.receiveState.Stream();
     std::any errorData;
     auto header = _channelProxy->DeserializePacketHeader(stream, errorData);
-    if (errorData.has_value()) Raise<CustomErrorEventArgs>(errorData);
+    if (errorData.has_value()) Raise(&NetworkMod::OnChannelCustomError, errorData);
     const int length = header ? header->PacketLength() : -1;
     if (length < 0) {
         if (header) Log::Warning("Length is invalid.");
-        Raise<ErrorEventArgs>(Code::DeserializePacketHeaderError, "Packet header is invalid.");
+        Raise(&NetworkMod::OnChannelError, Code::DeserializePacketHeaderError,
+              "Packet header is invalid.");
         return false;
     }
     connection.receiveState.Reset(length, std::move(header));
@@ -319,7 +322,7 @@ bool NetworkMod::Channel::ProcessPacket(Connection& connection) try {
     auto packet =
         _channelProxy->DeserializePacket(*connection.receiveState.Header, stream, errorData);
     if (errorData.has_value()) {
-        Raise<CustomErrorEventArgs>(errorData);
+        Raise(&NetworkMod::OnChannelCustomError, errorData);
         return false;
     }
     if (packet) connection.receivedPackets.Push(std::move(packet));

@@ -51,8 +51,9 @@ private:
     void SetBufferSize(Buffer buffer, int size);
     void Close(const ConnectionPtr& connection);
 
-    template <class Event, class... Values>
-    void Raise(Values... values);
+    /// From any thread: has the module's `report` called in its next tick.
+    template <class Report, class... Values>
+    void Raise(Report report, Values... values);
 
     /// Stops the connection's sending and dispatching, and reports why.
     void Fail(Connection& connection, NetworkErrorCode errorCode, std::string message);

@@ -1,6 +1,7 @@
 #include "framework/presentation/network/network_mod.h"
 
 #include "engine/base/describe.h"
+#include "framework/core/event/event_mod.h"
 #include "framework/presentation/network/channel.h"
 
 namespace Bastrel {
@@ -52,6 +53,27 @@ void NetworkMod::OnTick(float, float realElapseSeconds) {
     for (const auto& [name, channel] : _channels) _ticking.push_back(channel);
     for (const auto& channel : _ticking) engine::Guarded([&] { channel->Tick(realElapseSeconds); });
     _ticking.clear();
+}
+
+void NetworkMod::OnChannelConnected(const ChannelPtr& channel, const std::any& userData) {
+    Mod::Event->FireNow(this, ConnectedEventArgs::Make(channel, userData));
+}
+
+void NetworkMod::OnChannelClosed(const ChannelPtr& channel) {
+    Mod::Event->FireNow(this, ClosedEventArgs::Make(channel));
+}
+
+void NetworkMod::OnChannelMissHeartBeat(const ChannelPtr& channel, int missCount) {
+    Mod::Event->FireNow(this, MissHeartBeatEventArgs::Make(channel, missCount));
+}
+
+void NetworkMod::OnChannelError(const ChannelPtr& channel, NetworkErrorCode errorCode,
+                                const std::string& message) {
+    Mod::Event->FireNow(this, ErrorEventArgs::Make(channel, errorCode, message));
+}
+
+void NetworkMod::OnChannelCustomError(const ChannelPtr& channel, const std::any& errorData) {
+    Mod::Event->FireNow(this, CustomErrorEventArgs::Make(channel, errorData));
 }
 
 void NetworkMod::HandOver(std::function<void()> work) {

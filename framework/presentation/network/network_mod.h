@@ -60,6 +60,14 @@ private:
     void OnExit() override { DestroyChannels(); }
     void DestroyChannels();
 
+    // What the channels report, once it has been handed over.
+    void OnChannelConnected(const ChannelPtr& channel, const std::any& userData);
+    void OnChannelClosed(const ChannelPtr& channel);
+    void OnChannelMissHeartBeat(const ChannelPtr& channel, int missCount);
+    void OnChannelError(const ChannelPtr& channel, NetworkErrorCode errorCode,
+                        const std::string& message);
+    void OnChannelCustomError(const ChannelPtr& channel, const std::any& errorData);
+
     /// From any thread: has `work` done in the next tick.
     void HandOver(std::function<void()> work);
     void RunHandedOver();

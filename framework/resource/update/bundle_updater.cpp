@@ -2,7 +2,6 @@
 
 #include "engine/assets/bundle.h"
 #include "framework/core/utility/path_utility.h"
-#include "framework/resource/resource_events.h"
 
 namespace Bastrel {
 
@@ -53,15 +52,14 @@ void ResourceMod::BundleUpdater::OnDownloadStart(const DownloadMod::StartEventAr
     const Running* running = Find(e.TaskId);
     if (!running) return;
     const UpdateInfo& info = running->info;
-    _resources.Announce<BundleUpdateStartEventArgs>(info.BundleName.ToString(), e.Path, e.Uri,
-                                                    info.Length, info.RetryCount);
+    _resources.OnBundleUpdateStart(info.BundleName, e.Path, e.Uri, info.Length, info.RetryCount);
 }
 
 void ResourceMod::BundleUpdater::OnDownloadUpdate(const DownloadMod::UpdateEventArgs& e) {
     const Running* running = Find(e.TaskId);
     if (!running || RejectIfTooLong(e.TaskId, e.Length)) return;
-    _resources.Announce<BundleUpdateChangedEventArgs>(running->info.BundleName.ToString(), e.Path,
-                                                      e.Uri, e.Length, running->info.Length);
+    _resources.OnBundleUpdateChanged(running->info.BundleName, e.Path, e.Uri, e.Length,
+                                     running->info.Length);
 }
 
 void ResourceMod::BundleUpdater::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
@@ -85,8 +83,7 @@ void ResourceMod::BundleUpdater::OnDownloadSuccess(const DownloadMod::SuccessEve
              .second)
         Log::Warning("Read-write resource info '{0}' is already exist.", name);
     GenerateReadWriteResourceList();
-    _resources.Announce<BundleUpdateSuccessEventArgs>(name.ToString(), e.Path, e.Uri, info.Length,
-                                                      info.Length);
+    _resources.OnBundleUpdateSuccess(name, e.Path, e.Uri, info.Length, info.Length);
 }
 
 void ResourceMod::BundleUpdater::OnDownloadFailure(const DownloadMod::FailureEventArgs& e) {
@@ -98,9 +95,7 @@ void ResourceMod::BundleUpdater::OnDownloadFailure(const DownloadMod::FailureEve
         ++info.RetryCount;
         return AddBundleToUpdate(std::move(info));
     }
-    _resources.Announce<BundleUpdateFailureEventArgs>(
-        info.BundleName.ToString(), e.Uri, info.RetryCount, _resources.BundleUpdateRetryCount(),
-        e.Message);
+    _resources.OnBundleUpdateFailure(info.BundleName, e.Uri, info.RetryCount, e.Message);
 }
 
 bool ResourceMod::BundleUpdater::RejectIfTooLong(int taskId, int length) {

@@ -16,13 +16,14 @@ void Checker::DoCheck(int level) {
     const auto& infos = _levelBundleInfos[level];
     int64_t totalLength = 0;
     for (const LevelBundleInfo& info : infos) totalLength += info.Length;
-    _resources.Announce<LevelBundleCheckCompleteEventArgs>(
+    _resources.OnLevelBundleCheckComplete(
         level, !infos.empty(), static_cast<int>(infos.size()),
         static_cast<int>(std::min<int64_t>(totalLength, INT32_MAX)));
 }
 
-void Checker::ReadyToUpdate(int level, BundleUpdater& updater) {
-    for (const LevelBundleInfo& info : _levelBundleInfos[level]) updater.AddBundleToUpdate(info);
+void Checker::ReadyToUpdate(int level) {
+    for (const LevelBundleInfo& info : _levelBundleInfos[level])
+        _resources.OnLevelBundleNeedUpdate(info);
 }
 
 void Checker::OnBundleUpdateSuccess(const BundleUpdateSuccessEventArgs& e) {

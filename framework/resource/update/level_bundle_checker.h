@@ -17,8 +17,8 @@ public:
     /// Announces what the level still needs.
     void DoCheck(int level);
 
-    /// Queues that in `updater`. A bundle stays filed until a download of it succeeds.
-    void ReadyToUpdate(int level, BundleUpdater& updater);
+    /// Has that queued. A bundle stays filed until a download of it succeeds.
+    void ReadyToUpdate(int level);
 
 private:
     void OnBundleUpdateSuccess(const BundleUpdateSuccessEventArgs& e);

@@ -1,4 +1,5 @@
-// The resource module's requests to check and update, which it hands to its workers.
+// The resource module's requests to check and update, which it hands to its workers, and their
+// reports.
 
 #include "framework/core/core_mod.h"
 #include "framework/resource/catalog/bundle_checker.h"
@@ -42,7 +43,7 @@ void ResourceMod::LevelBundleCheck(int level) {
 void ResourceMod::StartUpdateLevelBundle(int level) {
     if (!CanTake(_levelBundleChecker, "StartUpdateLevelBundle")) return;
     _bundleUpdater = std::make_unique<BundleUpdater>(*this);
-    _levelBundleChecker->ReadyToUpdate(level, *_bundleUpdater);
+    _levelBundleChecker->ReadyToUpdate(level);
     _bundleUpdater->BundleCheckComplete(false);
     _bundleUpdater->DoUpdate();
 }
@@ -71,6 +72,14 @@ ResourceMod::UpdateInfo ResourceMod::DownloadOf(const BundleName& bundleName, in
     return {bundleName, length, crc, ReadWriteFile(name), RemoteFile(name, crc)};
 }
 
+void ResourceMod::OnVersionListUpdateSuccess(const std::string& path, const std::string& uri) {
+    Mod::Event->Fire(this, VersionListUpdateSuccessEventArgs::Make(path, uri));
+}
+
+void ResourceMod::OnVersionListUpdateFailure(const std::string& uri, const std::string& message) {
+    Mod::Event->Fire(this, VersionListUpdateFailureEventArgs::Make(uri, message));
+}
+
 void ResourceMod::OnBundleNeedUpdate(const BundleName& bundleName, int length, uint32_t crc) {
     Updater().AddBundleToUpdate(DownloadOf(bundleName, length, crc));
 }
@@ -85,12 +94,48 @@ void ResourceMod::OnBundleCheckComplete(int removedCount, int updateCount, int u
     _bundleChecker.reset();
     Updater().BundleCheckComplete(removedCount > 0);
     if (updateCount <= 0) _bundleUpdater.reset();
-    Announce<BundleCheckCompleteEventArgs>(removedCount, updateCount, updateTotalLength);
+    Mod::Event->Fire(
+        this, BundleCheckCompleteEventArgs::Make(removedCount, updateCount, updateTotalLength));
+}
+
+void ResourceMod::OnLevelBundleCheckComplete(int level, bool needUpdate, int updateCount,
+                                             int updateTotalLength) {
+    Mod::Event->Fire(this, LevelBundleCheckCompleteEventArgs::Make(level, needUpdate, updateCount,
+                                                                   updateTotalLength));
+}
+
+void ResourceMod::OnLevelBundleNeedUpdate(const UpdateInfo& download) {
+    Updater().AddBundleToUpdate(download);
+}
+
+void ResourceMod::OnBundleUpdateStart(const BundleName& bundleName, const std::string& path,
+                                      const std::string& uri, int length, int retryCount) {
+    Mod::Event->Fire(this, BundleUpdateStartEventArgs::Make(bundleName.ToString(), path, uri,
+                                                            length, retryCount));
+}
+
+void ResourceMod::OnBundleUpdateChanged(const BundleName& bundleName, const std::string& path,
+                                        const std::string& uri, int length, int zipLength) {
+    Mod::Event->Fire(this, BundleUpdateChangedEventArgs::Make(bundleName.ToString(), path, uri,
+                                                              length, zipLength));
+}
+
+void ResourceMod::OnBundleUpdateSuccess(const BundleName& bundleName, const std::string& path,
+                                        const std::string& uri, int length, int zipLength) {
+    Mod::Event->Fire(this, BundleUpdateSuccessEventArgs::Make(bundleName.ToString(), path, uri,
+                                                              length, zipLength));
+}
+
+void ResourceMod::OnBundleUpdateFailure(const BundleName& bundleName, const std::string& uri,
+                                        int retryCount, const std::string& message) {
+    Mod::Event->Fire(this,
+                     BundleUpdateFailureEventArgs::Make(bundleName.ToString(), uri, retryCount,
+                                                        _bundleUpdateRetryCount, message));
 }
 
 void ResourceMod::OnBundleUpdateAllComplete() {
     _bundleUpdater.reset();
-    Announce<BunldeUpdateAllCompleteEventArgs>();
+    Mod::Event->Fire(this, BunldeUpdateAllCompleteEventArgs::Make());
 }
 
 }  // namespace Bastrel

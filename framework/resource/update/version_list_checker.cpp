@@ -2,7 +2,6 @@
 
 #include "engine/base/files.h"
 #include "framework/core/utility/verifier.h"
-#include "framework/resource/resource_events.h"
 
 namespace Bastrel {
 
@@ -77,7 +76,7 @@ void Checker::DoUpdate(uint32_t crc) {
 void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
     if (e.TaskId != _taskId) return;
     const uint32_t crc = ChecksumOf(engine::ReadFile(e.Path).value_or(engine::Bytes{}));
-    if (crc == _crc) return _resources.Announce<VersionListUpdateSuccessEventArgs>(e.Path, e.Uri);
+    if (crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
     std::remove(e.Path.c_str());
     const std::string message = engine::Format(
         "Latest version list crc error, need '{0:X8}', file hash is '{1:X8}'.", _crc, crc);
@@ -88,7 +87,7 @@ void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
 void Checker::OnDownloadFailure(const DownloadMod::FailureEventArgs& e) {
     if (e.TaskId != _taskId) return;
     std::remove(e.Path.c_str());
-    _resources.Announce<VersionListUpdateFailureEventArgs>(e.Uri, e.Message);
+    _resources.OnVersionListUpdateFailure(e.Uri, e.Message);
 }
 
 }  // namespace Bastrel

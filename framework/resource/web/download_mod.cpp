@@ -11,8 +11,8 @@ using engine::Format;
 
 class DownloadMod::DownloadAgent final : public TransferAgent<DownloadTask> {
 public:
-    explicit DownloadAgent(Sender module)
-        : TransferAgent(module, "DownloadMod.TaskAgent.Tick", "http error: {0}") {}
+    explicit DownloadAgent(DownloadMod& module)
+        : TransferAgent("DownloadMod.TaskAgent.Tick", "http error: {0}"), _module(module) {}
 
     void DoDownload() { _webRequest.emplace(Request()); }
 
@@ -35,14 +35,9 @@ private:
         return static_cast<int>(std::min<int64_t>(_webRequest->ReceivedBytes(), INT32_MAX));
     }
 
-    template <class Event, class... Values>
-    void Report(const Values&... values) const {
-        Fire<Event>(_task->Path, _task->Uri, values..., _task->UserData);
-    }
-
     void Start() override {
         _downloadedSize = 0;
-        Report<StartEventArgs>();
+        _module.OnDownloadStart(*_task);
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(_task->Path).parent_path(),
                                             error);
@@ -54,7 +49,7 @@ private:
         if (ReceivedSize() <= _downloadedSize) return;
         _downloadedSize = ReceivedSize();
         _waitTime = 0;
-        Report<UpdateEventArgs>(_downloadedSize, _webRequest->Progress());
+        _module.OnDownloadUpdate(*_task, _downloadedSize, _webRequest->Progress());
     }
 
     void OnDone() override {
@@ -65,17 +60,20 @@ private:
                        _task->Uri));
         }
         _task->Status = TaskStatus::Done;
-        Report<SuccessEventArgs>(ReceivedSize());
+        _module.OnDownloadSuccess(*_task, ReceivedSize());
     }
 
-    void FireFailure(const std::string& message) override { Report<FailureEventArgs>(message); }
+    void OnFailure(const std::string& message) override {
+        _module.OnDownloadFailure(*_task, message);
+    }
 
+    DownloadMod& _module;
     int _downloadedSize = 0;
 };
 
 ENGINE_TYPE(DownloadMod, ModBase, _timeout, _agentCount);
 
-void DownloadMod::OnInit() { AddAgents<DownloadAgent>(); }
+void DownloadMod::OnInit() { AddAgents<DownloadAgent>(*this); }
 
 void DownloadMod::OnTick(float elapseSeconds, float realElapseSeconds) {
     const Profiler::Sample sample("DownloadMod.OnTick");
@@ -87,6 +85,25 @@ int DownloadMod::AddTask(const std::string& path, const std::string& uri,
     if (path.empty()) return Refuse("path is invalid.");
     if (uri.empty()) return Refuse("uri is invalid.");
     return Queue(path, uri, _timeout, userData);
+}
+
+void DownloadMod::OnDownloadStart(const DownloadTask& task) {
+    Mod::Event->Fire(this, StartEventArgs::Make(task.Id, task.Path, task.Uri, task.UserData));
+}
+
+void DownloadMod::OnDownloadUpdate(const DownloadTask& task, int size, float progress) {
+    Mod::Event->Fire(
+        this, UpdateEventArgs::Make(task.Id, task.Path, task.Uri, size, progress, task.UserData));
+}
+
+void DownloadMod::OnDownloadSuccess(const DownloadTask& task, int size) {
+    Mod::Event->Fire(this,
+                     SuccessEventArgs::Make(task.Id, task.Path, task.Uri, size, task.UserData));
+}
+
+void DownloadMod::OnDownloadFailure(const DownloadTask& task, const std::string& message) {
+    Mod::Event->Fire(this,
+                     FailureEventArgs::Make(task.Id, task.Path, task.Uri, message, task.UserData));
 }
 
 }  // namespace Bastrel

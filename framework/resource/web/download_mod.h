@@ -62,6 +62,12 @@ private:
     void OnCreate() override { Mod::Download.Claim(*this); }
     void OnInit() override;
     void OnTick(float elapseSeconds, float realElapseSeconds) override;
+
+    // What the agents report.
+    void OnDownloadStart(const DownloadTask& task);
+    void OnDownloadUpdate(const DownloadTask& task, int size, float progress);
+    void OnDownloadSuccess(const DownloadTask& task, int size);
+    void OnDownloadFailure(const DownloadTask& task, const std::string& message);
 };
 
 }  // namespace Bastrel

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/format.h"
 #include "engine/net/web_request.h"
-#include "framework/core/event/event_mod.h"
+#include "framework/core/profiler.h"
 #include "framework/core/task/task.h"
 
 namespace Bastrel {
@@ -41,22 +42,17 @@ public:
     }
 
 protected:
-    TransferAgent(Sender module, std::string_view sampleName, std::string_view httpError)
-        : _module(module), _sampleName(sampleName), _httpError(httpError) {}
+    TransferAgent(std::string_view sampleName, std::string_view httpError)
+        : _sampleName(sampleName), _httpError(httpError) {}
 
     virtual void Start() = 0;
     virtual void OnRunning() {}
     virtual void OnDone() = 0;
-    virtual void FireFailure(const std::string& message) = 0;
+    virtual void OnFailure(const std::string& message) = 0;
 
     void Fail(const std::string& message) {
         _task->Status = TaskStatus::Error;
-        FireFailure(message);
-    }
-
-    template <class Event, class... Values>
-    void Fire(const Values&... values) const {
-        Mod::Event->Fire(_module, Event::Make(_task->Id, values...));
+        OnFailure(message);
     }
 
     std::shared_ptr<T> _task;
@@ -64,7 +60,6 @@ protected:
     float _waitTime = 0;
 
 private:
-    Sender _module;
     std::string_view _sampleName;
     std::string_view _httpError;
 };

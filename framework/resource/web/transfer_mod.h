@@ -26,9 +26,9 @@ public:
 protected:
     explicit TransferMod(int agentCount) : _agentCount(agentCount) {}
 
-    template <class Agent>
-    void AddAgents() {
-        for (int i = 0; i < _agentCount; ++i) _taskPool.AddAgent(std::make_shared<Agent>(this));
+    template <class Agent, class Module>
+    void AddAgents(Module& module) {
+        for (int i = 0; i < _agentCount; ++i) _taskPool.AddAgent(std::make_shared<Agent>(module));
     }
 
     /// Makes the task from `values`, and returns its id; -1, with a warning, without agents.

@@ -7,13 +7,13 @@ namespace Bastrel {
 
 class WebRequestMod::WebRequestAgent final : public TransferAgent<WebRequestTask> {
 public:
-    explicit WebRequestAgent(Sender module)
-        : TransferAgent(module, "WebRequestMod.WebRequestAgent.Tick",
-                        "Web request http error: {0}") {}
+    explicit WebRequestAgent(WebRequestMod& module)
+        : TransferAgent("WebRequestMod.WebRequestAgent.Tick", "Web request http error: {0}"),
+          _module(module) {}
 
 private:
     void Start() override {
-        Fire<StartEventArgs>(_task->Uri, _task->UserData);
+        _module.OnWebRequestStart(*_task);
         const std::any& postData = _task->PostData;
         if (!postData.has_value())
             DoRequest(std::nullopt);
@@ -21,6 +21,8 @@ private:
             DoRequest(engine::UrlEncode(engine::AsText(*bytes)));
         else if (const auto* text = std::any_cast<std::string>(&postData))
             DoRequest(engine::UrlEncode(*text));
+        else if (const auto* literal = std::any_cast<const char*>(&postData))
+            DoRequest(engine::UrlEncode(*literal));
         else if (const auto* form = std::any_cast<engine::WebForm>(&postData))
             DoRequest(form->Encode());
         else
@@ -40,20 +42,21 @@ private:
         _task->Status = TaskStatus::Done;
         const engine::Bytes& body = _webRequest->Body();
         if (_task->IsBytes)
-            Fire<SuccessEventArgs>(_task->Uri, _task->UserData, body, std::nullopt);
+            _module.OnWebRequestSuccess(*_task, body, std::nullopt);
         else
-            Fire<SuccessEventArgs>(_task->Uri, _task->UserData, std::nullopt,
-                                   std::string(engine::AsText(body)));
+            _module.OnWebRequestSuccess(*_task, std::nullopt, std::string(engine::AsText(body)));
     }
 
-    void FireFailure(const std::string& message) override {
-        Fire<FailureEventArgs>(_task->Uri, message, _task->UserData);
+    void OnFailure(const std::string& message) override {
+        _module.OnWebRequestFailure(*_task, message);
     }
+
+    WebRequestMod& _module;
 };
 
 ENGINE_TYPE(WebRequestMod, ModBase, _timeout, _agentCount);
 
-void WebRequestMod::OnInit() { AddAgents<WebRequestAgent>(); }
+void WebRequestMod::OnInit() { AddAgents<WebRequestAgent>(*this); }
 
 void WebRequestMod::OnTick(float elapseSeconds, float realElapseSeconds) {
     const Profiler::Sample sample("WebRequestMod.OnTick");
@@ -64,6 +67,21 @@ int WebRequestMod::AddTask(const std::string& uri, const std::any& postData, boo
                            float timeout, const std::any& userData) {
     if (uri.empty()) return Refuse("Web request uri is invalid.");
     return Queue(uri, isBytes, timeout, postData, userData);
+}
+
+void WebRequestMod::OnWebRequestStart(const WebRequestTask& task) {
+    Mod::Event->Fire(this, StartEventArgs::Make(task.Id, task.Uri, task.UserData));
+}
+
+void WebRequestMod::OnWebRequestSuccess(const WebRequestTask& task,
+                                        std::optional<engine::Bytes> bytes,
+                                        std::optional<std::string> text) {
+    Mod::Event->Fire(this, SuccessEventArgs::Make(task.Id, task.Uri, task.UserData,
+                                                  std::move(bytes), std::move(text)));
+}
+
+void WebRequestMod::OnWebRequestFailure(const WebRequestTask& task, const std::string& message) {
+    Mod::Event->Fire(this, FailureEventArgs::Make(task.Id, task.Uri, message, task.UserData));
 }
 
 }  // namespace Bastrel

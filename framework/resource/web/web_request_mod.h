@@ -50,7 +50,7 @@ public:
 
     WebRequestMod() : TransferMod(4) {}
 
-    /// `postData` is nothing for a GET, else engine::Bytes, a std::string or an engine::WebForm.
+    /// `postData` is nothing for a GET, else engine::Bytes, a text or an engine::WebForm.
     /// Returns the task's id; -1, with a warning, when it is refused.
     int AddTask(const std::string& uri, const std::any& postData, bool isBytes, float timeout,
                 const std::any& userData);
@@ -65,6 +65,12 @@ private:
     void OnCreate() override { Mod::WebRequest.Claim(*this); }
     void OnInit() override;
     void OnTick(float elapseSeconds, float realElapseSeconds) override;
+
+    // What the agents report.
+    void OnWebRequestStart(const WebRequestTask& task);
+    void OnWebRequestSuccess(const WebRequestTask& task, std::optional<engine::Bytes> bytes,
+                             std::optional<std::string> text);
+    void OnWebRequestFailure(const WebRequestTask& task, const std::string& message);
 };
 
 }  // namespace Bastrel
