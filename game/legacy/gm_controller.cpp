@@ -3,6 +3,7 @@
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
 #include "engine/scene/scene.h"
+#include "framework/presentation/ui/ui_mod.h"
 #include "framework/resource/scene_mod.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/links.h"
@@ -46,6 +47,8 @@ ENGINE_TYPE(GMController, Component, IfMusicOn, CameraView, IfShowLine, IfMultiP
 
 void GMController::OnStart() {
     Application::targetFrameRate = 60;
+    // Drawn with the forms, it lies below the result of a race.
+    GetNode().Require<Canvas>().SetCamera(Mod::UI->UICamera());
     RaceLink::BackToMenu.Connect(this, &GMController::Leave);
     StartRoutine(LoadLevel(CurrentScene));
 }

@@ -61,6 +61,11 @@ const Scenario kScenarios[] = {
          game.Tap("BtnEnterLevel");
          game.Wait(5);
      }},
+    {"level-scene race", "Game",
+     [](Driver& game) {
+         game.WaitFor("StartGameForm");
+         game.Wait(5);
+     }},
 };
 
 /// The longest frame, with its drawing, of all that `play` runs.

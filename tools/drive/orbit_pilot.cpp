@@ -15,26 +15,32 @@ public:
         const BaseGameManager* race = BaseGameManager::Instance;
         if (!race || race->CurrentState != BaseGameManager::GameState::Play) return {};
         const auto* car = dynamic_cast<const NormalCar*>(race->CarPlayer.Get());
+        if (!car || !car->CurrentTrack) m_Taken = nullptr;
         if (!car || car->IfAutoPlay || !car->CurrentTrack) return {};
 
         const TurnTrack& turn = *car->CurrentTrack;
         const engine::Vec3 position = car->GetTransform().Position();
         const float lag = car->CurrentSpeed() * lateness;
         if (car->CurrentState == BaseCar::CarState::MoveRound) {
+            m_Taken = car->CurrentTrack;
             const float ahead = car->CurrentSpeed() * engine::Time::Delta() - lag;
             return turn.GetAngle(position) + engine::Degrees(ahead / turn.GetRadius(position)) <
                    turn.EndAngle;
         }
         if (car->CurrentState != BaseCar::CarState::MoveForward) return {};
 
-        // From far inside it waits, which takes it back towards the middle of the road.
+        // From far inside it waits a little, which takes it back towards the middle of the road.
         const engine::Vec3 seen = position - car->MoveDirection() * lag;
-        return turn.CanRealDrift(seen) && !turn.CanAutoAdjust(seen) &&
-               turn.GetRadius(seen) > turn.GetPerfectDistance(seen) - kLaneReach;
+        if (m_Taken == &turn || !turn.CanRealDrift(seen)) return false;
+        return turn.GetRadius(seen) > turn.GetPerfectDistance(seen) - kLaneReach ||
+               turn.GetAngle(seen) > kLatestAngle;
     }
 
 private:
     static constexpr float kLaneReach = 2;
+    static constexpr float kLatestAngle = 25;
+
+    engine::Ref<TurnTrack> m_Taken;  ///< The last turn that it has held for.
 };
 
 DRIVE_PILOT(OrbitPilot);

@@ -230,6 +230,8 @@ bool NormalCar::IsDriving() const {
 }
 
 void NormalCar::OnTriggerBegin(Collider& other) {
+    // A car that one contact has sent back to the grid still hears of that step's others.
+    if (currentSpeed == 0) return;
     Node& node = other.GetNode();
     if (node.tag == TagRoad) {
         PassEntrance(node);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kStripeLength = 1.5f;
 constexpr float kSolidStep = 2.5f;
+constexpr float kDeckHeight = 3.3f;
 constexpr float kKerbWidth = 0.5f;
 constexpr float kDashWidth = 0.24f;
 constexpr float kBarrierWidth = 0.4f, kBarrierHeight = 0.8f;
@@ -75,6 +76,9 @@ void BeginPart(MeshData& mesh) {
     mesh.partStarts.push_back(static_cast<uint32_t>(mesh.indices.size()));
 }
 
+/// A bridge's deck goes with the sides: as ground it would show the shadows of the cars below it.
+bool IsDeck(const Slice& slice) { return !slice.onArc && slice.from.position.y > kDeckHeight; }
+
 bool HasDash(const Slice& slice) { return !slice.onArc && slice.index % 4 == 1; }
 
 }  // namespace
@@ -85,15 +89,19 @@ MeshData RoadMesh(const Course& course, const PieceShape& piece) {
     const Vec2 min{-edge, -course.thickness}, max{edge, 0};
     MeshData mesh;
 
-    for (const Slice& slice : slices) {
-        const Color color = slice.onArc ? kPlain : kStraightTop;
+    const auto addTop = [&](const Slice& slice, Color color) {
         AddBand(mesh, slice, {-kerb, 0}, {-dash, 0}, color);
         AddBand(mesh, slice, {dash, 0}, {kerb, 0}, color);
         if (!HasDash(slice)) AddBand(mesh, slice, {-dash, 0}, {dash, 0}, color);
-    }
+    };
+    for (const Slice& slice : slices)
+        if (!IsDeck(slice)) addTop(slice, slice.onArc ? kPlain : kStraightTop);
 
     BeginPart(mesh);
-    for (const Slice& slice : slices) AddSides(mesh, slice, min, max);
+    for (const Slice& slice : slices) {
+        AddSides(mesh, slice, min, max);
+        if (IsDeck(slice)) addTop(slice, kPlain);
+    }
     if (const Spot& end = slices.front().from; piece.behind > 0) {
         AddQuad(mesh,
                 {Beside(end, min), Beside(end, {min.x, 0}), Beside(end, max),
