@@ -24,8 +24,11 @@ public:
         if (car->CurrentState == BaseCar::CarState::MoveRound) {
             m_Taken = car->CurrentTrack;
             const float ahead = car->CurrentSpeed() * engine::Time::Delta() - lag;
-            return turn.GetAngle(position) + engine::Degrees(ahead / turn.GetRadius(position)) <
-                   turn.EndAngle;
+            // From far outside it lets go early, and cuts back in.
+            const float radius = turn.GetRadius(position);
+            const float cut =
+                radius > turn.GetPerfectDistance(position) + kLaneReach ? kCutAngle : 0;
+            return turn.GetAngle(position) + engine::Degrees(ahead / radius) < turn.EndAngle - cut;
         }
         if (car->CurrentState != BaseCar::CarState::MoveForward) return {};
 
@@ -39,6 +42,7 @@ public:
 private:
     static constexpr float kLaneReach = 2;
     static constexpr float kLatestAngle = 25;
+    static constexpr float kCutAngle = 30;
 
     engine::Ref<TurnTrack> m_Taken;  ///< The last turn that it has held for.
 };

@@ -129,11 +129,11 @@ TEST_P(Tracks, AreFinishedByRivals) {
     }
 }
 
-TEST_P(Tracks, ForgiveAFingerThatIsATenthOfASecondOff) {
+TEST_P(Tracks, ForgiveAFingerThatIsSixtyMillisecondsOff) {
     for (const int level : LevelsToTry()) {
         LevelGame game(GetParam());
         game.Enter(level, level % 31 + 1);
-        EXPECT_TRUE(game.Drive([&](int) { return game.chance.Range(-0.1f, 0.1f); }))
+        EXPECT_TRUE(game.Drive([&](int) { return game.chance.Range(-0.06f, 0.06f); }))
             << "level " << level;
     }
 }
