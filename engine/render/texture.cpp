@@ -43,7 +43,7 @@ void DistanceTexture::Write(PixelRect area, ByteView texels) {
         std::copy_n(texels.begin() + row * area.width, area.width,
                     m_Texels.begin() + (m_Size.y - 1 - area.y - row) * m_Size.x + area.x);
     }
-    ++m_Revision;
+    m_Writes.push_back({m_Size.y - area.y - area.height, area.height});
 }
 
 }  // namespace engine

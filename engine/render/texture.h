@@ -46,6 +46,12 @@ private:
 /// Shapes as one byte of distance for each texel, which draw sharp at any size: see FlatVertex.
 class DistanceTexture final : public Texture {
 public:
+    /// Counted from the bottom.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+
     DistanceTexture(int width, int height);
 
     /// `texels` are the rows of `area`, from the top down.
@@ -53,14 +59,14 @@ public:
 
     ByteView RowsFromBottom() const { return m_Texels; }
 
-    /// Rises with every Write.
-    int Revision() const { return m_Revision; }
+    /// What each Write changed, oldest first.
+    std::span<const Rows> Writes() const { return m_Writes; }
 
     size_t MemorySize() const override { return m_Texels.size(); }
 
 private:
     Bytes m_Texels;
-    int m_Revision = 0;
+    std::vector<Rows> m_Writes;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/frame.h"
+
 namespace engine::gl {
 namespace {
 
@@ -14,23 +16,46 @@ int LevelFor(const TextureData& data, float screenScale) {
     return level;
 }
 
+/// Each pixel is the mean of four.
+ImageData Halved(const ImageData& image) {
+    ImageData half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    const auto at = [&](int x, int y) {
+        return ToVector(image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)));
+    };
+    for (int y = 0; y < half.height * 2; y += 2) {
+        for (int x = 0; x < half.width * 2; x += 2)
+            half.At(x / 2, y / 2) =
+                ToPixel((at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1)) / 4.0f);
+    }
+    return half;
+}
+
 GLuint UploadPicture(const TextureData& data, int level) {
     ImageData image = ImageData::FromPng(data.levels[level].png);
     image.FlipRows();
     const GLuint name = data.repeats ? NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT)
                                      : NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
-    if (data.repeats) glGenerateMipmap(GL_TEXTURE_2D);
+    // A software rasteriser would stop for a tenth of a second to compile glGenerateMipmap.
+    for (int mipmap = 0;; ++mipmap) {
+        glTexImage2D(GL_TEXTURE_2D, mipmap, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
+        if (!data.repeats || image.pixels.size() == 1) return name;
+        image = Halved(image);
+    }
+}
+
+GLuint NewDistances(glm::ivec2 size) {
+    const GLuint name = NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
     return name;
 }
 
-GLuint UploadDistances(const DistanceTexture& texture) {
-    const GLuint name = NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+/// Into the bound texture.
+void UploadRows(const DistanceTexture& texture, DistanceTexture::Rows rows) {
+    const int width = texture.Size().x;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Size().x, texture.Size().y, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, texture.RowsFromBottom().data());
-    return name;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.count, GL_RED, GL_UNSIGNED_BYTE,
+                    &texture.RowsFromBottom()[rows.first * width]);
 }
 
 }  // namespace
@@ -48,21 +73,33 @@ void TextureCache::BeginFrame(float screenScale) {
 }
 
 void TextureCache::Bind(const Texture& texture) {
-    if (texture.GetKind() == Texture::Kind::Target)
-        return glBindTexture(GL_TEXTURE_2D, TargetOf(texture).color);
-
-    const auto* distances = texture.GetKind() == Texture::Kind::Distance
-                                ? static_cast<const DistanceTexture*>(&texture)
-                                : nullptr;
-    const int version = distances ? distances->Revision() : LevelFor(texture.Data(), m_ScreenScale);
-    Copy& copy = CopyOf(texture);
-    if (copy.version != version) {
-        glDeleteTextures(1, &copy.name);
-        copy.name =
-            distances ? UploadDistances(*distances) : UploadPicture(texture.Data(), version);
-        copy.version = version;
+    switch (texture.GetKind()) {
+        case Texture::Kind::Picture: return BindPicture(texture);
+        case Texture::Kind::Distance:
+            return BindDistances(static_cast<const DistanceTexture&>(texture));
+        case Texture::Kind::Target: return glBindTexture(GL_TEXTURE_2D, TargetOf(texture).color);
     }
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+}
+
+void TextureCache::BindPicture(const Texture& texture) {
+    Copy& copy = CopyOf(texture);
+    const int level = LevelFor(texture.Data(), m_ScreenScale);
+    if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
+    glDeleteTextures(1, &copy.name);
+    copy.name = UploadPicture(texture.Data(), level);
+    copy.version = level;
+}
+
+void TextureCache::BindDistances(const DistanceTexture& texture) {
+    Copy& copy = CopyOf(texture);
+    if (!copy.name) {
+        copy.name = NewDistances(texture.Size());
+        UploadRows(texture, {0, texture.Size().y});
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        for (const auto rows : texture.Writes().subspan(copy.version)) UploadRows(texture, rows);
+    }
+    copy.version = static_cast<int>(texture.Writes().size());
 }
 
 const Framebuffer& TextureCache::TargetOf(const Texture& texture) {

@@ -28,10 +28,12 @@ private:
     struct Copy {
         Ref<const Texture> texture;
         unsigned name = 0;
-        int version = -1;  ///< Which level of a picture, or revision of a distance texture.
+        int version = -1;  ///< Which level of a picture, or how many writes of distances.
         std::unique_ptr<Framebuffer> target;
     };
 
+    void BindPicture(const Texture& texture);
+    void BindDistances(const DistanceTexture& texture);
     Copy& CopyOf(const Texture& texture);
 
     std::vector<Copy> m_Copies;
