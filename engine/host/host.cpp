@@ -1,5 +1,7 @@
 #include "engine/host/host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -24,6 +26,10 @@ namespace {
 
 constexpr int kPollsPerSecondWhilePaused = 10;
 
+/// Freed blocks of this size go back to the system. Left to itself, the allocator raises the limit
+/// with the first large picture, and then keeps what decoding every later one took.
+constexpr int kLargeBlockBytes = 192 * 1024;
+
 Host*& current = EngineStatic<Host*>();
 volatile std::sig_atomic_t quitSignalled = 0;
 
@@ -34,6 +40,7 @@ Host::Cleanup::~Cleanup() { ResetStatics(Lifetime::Engine); }
 Host::Host(LaunchOptions options, Devices devices)
     : m_Options(std::move(options)), m_Devices(std::move(devices)) {
     current = this;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Time::Start(*m_Devices.clock);
     Random::SeedAll(m_Options.seed);
     if (!m_Options.dataDir.empty()) Preferences::Open(m_Options.dataDir);

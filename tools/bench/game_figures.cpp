@@ -106,6 +106,14 @@ void PrintScenario(const Scenario& scenario) {
         game.GetHost().Frame();
         simulated.push_back(frame.Milliseconds());
     }
+    for (int i = 0; i < kDrawnFrames; ++i) {
+        const Stopwatch frame;
+        game.Frames();
+        calls.push_back(static_cast<double>(DrawFrame()));
+        drawn.push_back(frame.Milliseconds());
+    }
+    const double peak = PeakMegabytes();
+
     // The graphics driver's own allocations are not the game's, so these frames stop short of it.
     FrameComposer composer;
     for (int i = 0; i < kDrawnFrames; ++i) {
@@ -115,17 +123,10 @@ void PrintScenario(const Scenario& scenario) {
         composer.Compose();
         allocated.push_back(static_cast<double>(allocations.Count()));
     }
-
-    for (int i = 0; i < kDrawnFrames; ++i) {
-        const Stopwatch frame;
-        game.Frames();
-        calls.push_back(static_cast<double>(DrawFrame()));
-        drawn.push_back(frame.Milliseconds());
-    }
     if (!game.Errors().empty()) throw drive::Failure(game.Errors().front());
     fmt::print("| {} | {:.3f} ms | {:.3f} ms | {:.1f} ms | {} | {} | {:.0f} ms | {:.0f} MB |\n",
                scenario.name, simulated.Median(), simulated.Percentile(0.99), drawn.Median(),
-               calls.Percentile(1), allocated.Median(), worst, PeakMegabytes());
+               calls.Percentile(1), allocated.Median(), worst, peak);
 }
 
 /// One blended picture over the whole screen, with no plain part that could be drawn cheaply.

@@ -18,12 +18,6 @@ namespace {
 
 constexpr double kTapSeconds = 0.05;
 
-std::string MakeFreshFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "corvane-drive-XXXXXX";
-    if (!mkdtemp(path.data())) throw Failure("Cannot make " + path);
-    return path;
-}
-
 /// So that "1" is not found in "12" or in "1.5K".
 bool HasWords(std::string_view text, std::string_view words) {
     const auto at = [text](size_t i) { return i < text.size() ? text[i] : ' '; };
@@ -45,15 +39,10 @@ std::vector<Node*> RequireShown(std::string_view name) {
 
 }  // namespace
 
-Driver::FreshFolder::~FreshFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-}
-
 Driver::Driver(Setup setup) : chance(~setup.launch.seed), m_Setup(std::move(setup)) {
     LaunchOptions& launch = m_Setup.launch;
     if (m_Setup.frameRate < 1) throw Failure("The frame rate must be at least 1.");
-    if (launch.dataDir.empty()) launch.dataDir = m_FreshFolder.path = MakeFreshFolder();
+    if (launch.dataDir.empty()) launch.dataDir = m_FreshFolder.emplace().Path();
     if (launch.assetDir.empty()) launch.assetDir = DefaultAssetDir();
     Console::Written().Connect(this, &Driver::OnLogged);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/options.h"
@@ -10,6 +11,7 @@
 #include "engine/host/host.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
+#include "tools/drive/fresh_folder.h"
 
 namespace drive {
 
@@ -102,17 +104,13 @@ private:
         engine::Severity severity;
         std::string text;
     };
-    struct FreshFolder {
-        std::string path;
-        ~FreshFolder();
-    };
 
     void OnLogged(engine::Severity severity, std::string_view text);
     int FramesIn(double seconds) const;
     engine::Vec2 AimAt(const engine::Node& node) const;
 
     Setup m_Setup;
-    FreshFolder m_FreshFolder;
+    std::optional<FreshFolder> m_FreshFolder;
     std::vector<LogLine> m_Log;
     engine::VirtualClock* m_Clock = nullptr;
     std::unique_ptr<engine::Host> m_Host;

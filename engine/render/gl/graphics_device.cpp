@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -37,6 +38,30 @@ struct Viewport {
     }
 };
 
+/// A buffer that is filled anew every frame, and keeps its storage in between.
+class StreamBuffer {
+public:
+    explicit StreamBuffer(GLenum target) : m_Target(target) {
+        glGenBuffers(1, &m_Name);
+        glBindBuffer(m_Target, m_Name);
+    }
+    ~StreamBuffer() { glDeleteBuffers(1, &m_Name); }
+    StreamBuffer(const StreamBuffer&) = delete;
+
+    void Fill(std::span<const std::byte> bytes) {
+        if (bytes.size() > m_Capacity) {
+            m_Capacity = std::bit_ceil(bytes.size());
+            glBufferData(m_Target, m_Capacity, nullptr, GL_STREAM_DRAW);
+        }
+        if (!bytes.empty()) glBufferSubData(m_Target, 0, bytes.size(), bytes.data());
+    }
+
+private:
+    GLenum m_Target;
+    GLuint m_Name = 0;
+    size_t m_Capacity = 0;
+};
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void ClearColor(Color color) {
@@ -68,7 +93,8 @@ struct GraphicsDevice::State {
     gl::TextureCache textures;
     std::optional<gl::Framebuffer> multisampled;
     std::optional<gl::Framebuffer> beforeScreenMaterial;
-    GLuint buffers[2] = {};  ///< Vertices and indices.
+    StreamBuffer vertices{GL_ARRAY_BUFFER};
+    StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     Viewport screen;
 
     void DrawPass(const Frame& frame, const FramePass& pass);
@@ -76,9 +102,6 @@ struct GraphicsDevice::State {
 };
 
 GraphicsDevice::GraphicsDevice() : m_State(std::make_unique<State>()) {
-    glGenBuffers(2, m_State->buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, m_State->buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_State->buffers[1]);
     const auto describe = [](gl::Attribute attribute, int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(FrameVertex),
@@ -93,7 +116,7 @@ GraphicsDevice::GraphicsDevice() : m_State(std::make_unique<State>()) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-GraphicsDevice::~GraphicsDevice() { glDeleteBuffers(2, m_State->buffers); }
+GraphicsDevice::~GraphicsDevice() = default;
 
 GraphicsFacts GraphicsDevice::Facts() const {
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
@@ -107,10 +130,8 @@ GraphicsFacts GraphicsDevice::Facts() const {
 void GraphicsDevice::Draw(const Frame& frame, glm::ivec2 surfaceSize) {
     State& state = *m_State;
     state.textures.BeginFrame(frame.size.x / kCanvasWidth);
-    glBufferData(GL_ARRAY_BUFFER, std::span(frame.vertices).size_bytes(), frame.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(frame.indices).size_bytes(),
-                 frame.indices.data(), GL_STREAM_DRAW);
+    state.vertices.Fill(std::as_bytes(std::span(frame.vertices)));
+    state.indices.Fill(std::as_bytes(std::span(frame.indices)));
 
     if (frame.samples == 1) state.multisampled.reset();
     const Viewport surface{
