@@ -45,22 +45,29 @@ struct Scenario {
     const char* name;
     const char* scene;  ///< A development scene, or empty.
 
-    /// From the garage into the scenario. Every frame of it is drawn, and the worst one reported.
+    /// Into the scenario. Every frame of it is drawn, and the worst one reported.
     void (*enter)(Driver& game);
+
+    /// Entering begins in a garage that has been on screen for a while, not as loading ends.
+    bool fromGarage = false;
 };
 
+void LookAtGarage(Driver& game) { game.Wait(1); }
+
 const Scenario kScenarios[] = {
-    {"garage", "", [](Driver& game) { game.Wait(1); }},
+    {"garage", "", LookAtGarage},
     {"shop", "",
      [](Driver& game) {
          game.Tap("BtnShop");
          game.Wait(1);
-     }},
+     },
+     true},
     {"race", "",
      [](Driver& game) {
          game.Tap("BtnEnterLevel");
          game.Wait(5);
-     }},
+     },
+     true},
     {"level-scene race", "Game",
      [](Driver& game) {
          game.WaitFor("StartGameForm");
@@ -97,6 +104,7 @@ void PrintScenario(const Scenario& scenario) {
     });
     if (!ready) throw drive::Failure("The garage does not start.");
     const drive::Autopilot autopilot(game);
+    if (scenario.fromGarage) WorstFrameOf(game, LookAtGarage);
     const double worst = WorstFrameOf(game, scenario.enter);
 
     Samples simulated, allocated, drawn, calls;
