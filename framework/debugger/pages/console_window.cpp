@@ -1,6 +1,7 @@
 #include "framework/debugger/pages/console_window.h"
 
 #include "engine/base/describe.h"
+#include "engine/base/stack_trace.h"
 #include "engine/host/host.h"
 #include "framework/core/profiler.h"
 #include "framework/core/setting_mod.h"
@@ -23,9 +24,9 @@ void ConsoleInfo::Describe(engine::TypeBuilder<ConsoleInfo>& type) {
 }
 
 void ConsoleWindow::OnInit(std::span<const std::any>) {
-    // The console records no stacks.
     engine::Console::Written().Connect(this, [this](Severity kind, std::string_view text) {
-        OnLogMessageReceived(text, {}, kind);
+        // Plain information is too frequent to pay for a stack each time.
+        OnLogMessageReceived(text, kind == Severity::Info ? "" : engine::StackTrace(), kind);
     });
     for (Switch* each : Switches())
         each->lastStored = each->on = Mod::Setting->GetBool(each->key, each->on);

@@ -115,7 +115,9 @@ TEST_F(Debugger, TheConsoleFiltersAndCopiesAndTheGameBelowGetsNoInput) {
     Tap("Lock Scroll");
     Tap("Tyres are");
     Tap("COPY");
-    EXPECT_EQ(game->GetHost().GetDevices().display->Clipboard(), "Tyres are 冷.\n\n");
+    const std::string copied = game->GetHost().GetDevices().display->Clipboard();
+    EXPECT_TRUE(copied.starts_with("Tyres are 冷.\n\n")) << copied;
+    EXPECT_NE(copied.find("corvane-tests(+0x"), std::string::npos) << "the stack: " << copied;
     Tap("Warning (1)");
     EXPECT_FALSE(Place("Tyres are"));
     EXPECT_EQ(engine::Preferences::GetInt("Debugger.Console.WarningFilter", 1), 0);
