@@ -50,12 +50,17 @@ int StepUpTo(int level, int none) {
     return step;
 }
 
-/// Gives every piece a car level that exists and a space of its own; one that finds none is lost.
+/// Gives every piece a space of its own. One that finds none, or is of an unknown level, is lost.
 void MendBoard(ParkingData& board, int spaceCount, Salvage& stored) {
+    const auto isUnknown = [&](const auto& piece) {
+        return !stored.Expect(TableOf<Car_car>()[piece.level] != nullptr);
+    };
+    std::erase_if(board.carDatas, isUnknown);
+    std::erase_if(board.boxDatas, isUnknown);
+
     std::vector<bool> taken(spaceCount);
     std::vector<int*> homeless;
     const auto seat = [&](auto& piece) {
-        stored.Clamp(piece.level, 1, TableOf<Car_car>().Max()->Id);
         if (stored.Expect(piece.index >= 0 && piece.index < spaceCount && !taken[piece.index]))
             taken[piece.index] = true;
         else

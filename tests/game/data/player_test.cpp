@@ -133,7 +133,7 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
          R"({"m_AddtionData":[{"type":0,"level":1000},{"type":1,"level":2001}]})"},
         {Key_Parking,
          R"({"carDatas":[{"level":2,"index":40},{"level":50,"index":0},{"level":3,"index":0}],"boxDatas":[]})",
-         R"({"carDatas":[{"level":2,"index":1},{"level":31,"index":0},{"level":3,"index":2}],"boxDatas":[]})"},
+         R"({"carDatas":[{"level":2,"index":1},{"level":3,"index":0}],"boxDatas":[]})"},
         {Key_Parking, "[]", R"({"carDatas":[{"level":1,"index":1}],"boxDatas":[]})"},
         {Key_SpeedUp_Time, "2024:13:45 late", ""},
     };
