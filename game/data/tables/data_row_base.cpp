@@ -3,10 +3,27 @@
 #include <bit>
 
 #include "engine/base/describe.h"
+#include "engine/base/text.h"
 #include "framework/core/log.h"
 #include "framework/core/utility/convert_utility.h"
 
 using Bastrel::Log;
+
+namespace {
+
+/// The place of the first character that is not UTF-8, if there is one.
+std::optional<size_t> FindBadCharacter(std::string_view text) {
+    std::string encoded;
+    for (size_t position = 0; position < text.size();) {
+        const size_t start = position;
+        encoded.clear();
+        engine::AppendUtf8(encoded, engine::DecodeUtf8(text, position));
+        if (encoded != text.substr(start, position - start)) return start;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 ENGINE_TYPE(DataRowBase, Bastrel::IRecord, Id);
 
@@ -62,7 +79,13 @@ std::optional<std::string> DataRowBase::ReadLocalString() {
     engine::Bytes bytes(length);
     ReadBytes(bytes, length);
     if (!isWhole) return std::nullopt;
-    return Bastrel::ConvertUtility::GetString(bytes);
+
+    std::string text = Bastrel::ConvertUtility::GetString(bytes);
+    if (const auto bad = FindBadCharacter(text)) {
+        Log::Error("Get string encode error Byte {0} is not UTF-8.", *bad);
+        text.clear();
+    }
+    return text;
 }
 
 std::span<uint8_t> DataRowBase::ReadBytes(std::span<uint8_t> datas, int length) {

@@ -36,6 +36,13 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(log.Take("Parse datarow failed."), 2);
     EXPECT_EQ(log.Take("The row datas is invalid."), 1);
     EXPECT_EQ(log.Take("Position is invalid."), 1);
+
+    const engine::Bytes texts = {0, 14, 0, 0, 0, 1, 0, 4, 'a', 0xFF, 0, 4, 0xC3, 0xA9};
+    Scenes_sceneTable garbled;
+    EXPECT_EQ(garbled.Parse(texts, 0), 14);
+    EXPECT_EQ(garbled.Notes, "");
+    EXPECT_EQ(garbled.SceneName, "é");
+    EXPECT_EQ(log.Take("Get string encode error"), 1);
 }
 
 TEST(TextTables, FallBackOnTheFirstRow) {
