@@ -4,10 +4,16 @@
 
 #include "engine/base/console.h"
 #include "engine/base/format.h"
+#include "engine/host/application.h"
 #include "platform/services/services.h"
 
 using engine::Console;
 using engine::Format;
+
+void GameCenterManager::ReportScore(std::string_view, int64_t) {
+    // On line or not, there is no service to send it to.
+    static_cast<void>(engine::Application::InternetReachability());
+}
 
 void GameCenterManager::HandleOpenRankPanel(engine::Delegate<> callback) {
     if (IsInit)

@@ -20,7 +20,7 @@ public:
 
     void Init() {}
     void LoadFriends() {}
-    void ReportScore(std::string_view /*leaderboardId*/, int64_t /*score*/) {}
+    void ReportScore(std::string_view leaderboardId, int64_t score);
     void ReportProgress(std::string_view /*achievementId*/, double /*progress*/) {}
     void RequestLevelRankData(const ScoresCallback& /*callback*/) {}
     void RequestCoinRankData(const ScoresCallback& /*callback*/) {}

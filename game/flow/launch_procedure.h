@@ -2,6 +2,10 @@
 
 #include "game/flow/base_procedure.h"
 
+namespace engine {
+class Font;
+}
+
 /// The first tick: reads the built-in dictionary, and chooses the bundles' variant by language.
 class LaunchProcedure final : public BaseProcedure {
 public:
@@ -24,4 +28,6 @@ private:
     /// Throws std::runtime_error when the dictionary is missing or empty.
     static void InitDictionary();
     static void InitVariant();
+
+    std::shared_ptr<engine::Font> _defaultFont;  ///< Stays empty: each text names its own.
 };

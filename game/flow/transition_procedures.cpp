@@ -84,6 +84,7 @@ void MenuToGameProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs&
 
 void GameToMenuProcedure::OnEnter(Machine&) {
     constexpr float kGuideDelay = 0.5f;
+    currentMenuState = LoadMenuState::StartLoading;
     Mod::Core->ResetToNormalSpeed();
     if (CanvasForm* menu = UIExtension::GetUIForm(UIFormId::MenuForm))
         menu->GetNode().SetActive(true);
@@ -92,6 +93,14 @@ void GameToMenuProcedure::OnEnter(Machine&) {
         guide.StartRoutine(guide.UpdateGuide(kGuideDelay));
     }
     RaceAssets::UnLoadGameResource();
+    currentMenuState = LoadMenuState::LoadingFinished;
 }
 
-void GameToMenuProcedure::OnTick(Machine& fsm, float, float) { ChangeState<MenuProcedure>(fsm); }
+void GameToMenuProcedure::OnTick(Machine& fsm, float, float) {
+    if (currentMenuState == LoadMenuState::LoadingFinished) ChangeState<MenuProcedure>(fsm);
+}
+
+void GameToMenuProcedure::OnLeave(Machine& fsm, bool isShutdown) {
+    if (loadingForm && !isShutdown) loadingForm->Close();
+    BaseProcedure::OnLeave(fsm, isShutdown);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "framework/presentation/ui/ui_mod.h"
 #include "framework/resource/scene_mod.h"
+#include "game/data/ui_form_id.h"
 #include "game/flow/base_procedure.h"
 
 // Direct ways between the garage and the game scene, beside SwitchSceneProcedure. No procedure
@@ -41,8 +44,22 @@ private:
 
 /// Shows the garage again, drops the race's assets, and goes on to MenuProcedure at the next tick.
 class GameToMenuProcedure final : public BaseProcedure {
+public:
+    static constexpr int MENU_SCENE_ID = 1;
+
+private:
+    enum class LoadMenuState { StartLoading, LoadingScene, LoadingFinished };
+
     void OnEnter(Machine& fsm) override;
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(Machine& fsm, bool isShutdown) override;
+
+    LoadMenuState currentMenuState = LoadMenuState::StartLoading;
+
+    // These stay empty, since the garage's scene and its form are there all along.
+    engine::Ref<LoadingForm> loadingForm;
+    std::string menuSceneName;
+    std::map<UIFormId, bool> preOpenFormIdsFlag;
 };
 
 /// Does nothing.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+
+#include "engine/base/statics.h"
 #include "engine/scene/component.h"
 #include "platform/ads/ad_event.h"
 #include "platform/services/ad_network.h"
@@ -145,6 +148,9 @@ private:
         int64_t lastCallShowTime = 0;
         ShowValues show;
     };
+
+    /// Nothing needs to take it: the dispatcher brings every call to the main thread.
+    static inline auto& padlock = engine::GameStatic<std::atomic_flag>();
 
     void OnCreate() override;
     void OnStart() override;

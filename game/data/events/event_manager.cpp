@@ -15,6 +15,11 @@ auto& FuncDict = engine::GameStatic<std::map<std::string, Listeners, std::less<>
 
 void EventManager::RefuseNull() { throw std::invalid_argument("The listener is null."); }
 
+void EventManager::RefuseCount(int paramNum) {
+    throw std::invalid_argument("The listener does not take " + std::to_string(paramNum) +
+                                " arguments.");
+}
+
 void EventManager::AddEvents(std::string_view key, Events listener) {
     FuncDict[std::string(key)].Connect(std::move(listener));
 }

@@ -37,6 +37,20 @@ public:
         RemoveEvents(key, Bind(listener...));
     }
 
+    /// The same with the number of the method's parameters spelt out. With another number, Add
+    /// throws std::invalid_argument and Remove finds nothing.
+    template <class Target, class Owner, class... Params>
+    static void Add(std::string_view key, Target* target, void (Owner::*method)(Params...),
+                    int paramNum) {
+        if (paramNum != sizeof...(Params)) RefuseCount(paramNum);
+        Add(key, target, method);
+    }
+    template <class Target, class Owner, class... Params>
+    static void Remove(std::string_view key, Target* target, void (Owner::*method)(Params...),
+                       int paramNum) {
+        if (paramNum == sizeof...(Params)) Remove(key, target, method);
+    }
+
     template <class... Args>
     static void Trigger(std::string_view key, const Args&... args) {
         TriggerFinal(key, std::array<Argument, sizeof...(Args)>{Argument{&args, &typeid(Args)}...});
@@ -71,6 +85,7 @@ private:
     }
 
     [[noreturn]] static void RefuseNull();
+    [[noreturn]] static void RefuseCount(int paramNum);
     static void AddEvents(std::string_view key, Events listener);
     static void RemoveEvents(std::string_view key, const Events& listener);
 };

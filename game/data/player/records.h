@@ -9,8 +9,19 @@ enum class BoxType { Gift, Video, AirDrop };
 enum class CurrencyType { Gold, Diamond };
 enum class AddtionType { ProductionUp, CarSale };
 
+/// A record that can load and store itself. Not a base class, so that records stay aggregates.
+template <class Record>
+concept IDataToLocal = requires(Record record) {
+    record.InitFromLocal();
+    record.SaveToLocal();
+};
+
 struct PlayerData {
     static void Describe(engine::TypeBuilder<PlayerData>& type);
+
+    // PlayerDataModule does both for it.
+    void InitFromLocal() {}
+    void SaveToLocal() const {}
 
     int lvl = 1;
     std::string exp = "0";  ///< Within the level.
@@ -19,6 +30,7 @@ struct PlayerData {
     int buyCar = 1;         ///< The one that the quick-buy button offers.
     int gameLevel = 1;      ///< The race's map level.
 };
+static_assert(IDataToLocal<PlayerData>);
 
 struct CarData {
     static void Describe(engine::TypeBuilder<CarData>& type);

@@ -1,5 +1,7 @@
 #include "game/data/timers/timer_mgr.h"
 
+#include <stdexcept>
+
 #include "engine/base/describe.h"
 #include "engine/base/statics.h"
 #include "engine/base/time.h"
@@ -12,6 +14,23 @@ auto& instance = engine::GameStatic<engine::Ref<TimerMgr>>();
 }
 
 ENGINE_TYPE(TimerMgr, engine::Component);
+
+void TimerMgr::Timer::Copy(std::string_view key, TIMER_MODE mode, double startTime, float duration,
+                           TimerManagerHandler handler) {
+    m_Name = key;
+    m_Mode = mode;
+    m_StartTime = startTime;
+    m_duration = duration;
+    m_TimerEvent = std::move(handler);
+}
+
+void TimerMgr::Timer::Copy(std::string_view key, TIMER_MODE mode, double startTime, float duration,
+                           TimerManagerHandlerArgs handler, int times, Args args) {
+    Copy(key, mode, startTime, duration, m_TimerEvent);
+    m_TimerArgsEvent = std::move(handler);
+    m_Times = times;
+    m_Args = std::move(args);
+}
 
 float TimerMgr::Timer::TimeLeft() const {
     const double elapsed = Time::Now() - m_StartTime - m_BreakDuration;
@@ -62,31 +81,11 @@ void TimerMgr::OnLateUpdate() {
         if (timer.m_duration == 0) timer.Run();
 }
 
-TimerMgr::Timer* TimerMgr::Schedule(std::string_view key, TIMER_MODE mode, float duration) {
-    if (duration < 0 || key.empty()) return nullptr;
+bool TimerMgr::Add(std::string_view key, TIMER_MODE mode, float duration, auto... handler) {
+    if (duration < 0 || key.empty()) return false;
     const auto pending = std::ranges::find(m_AddTimerList, key, &Timer::m_Name);
     Timer& timer = pending == m_AddTimerList.end() ? m_AddTimerList.emplace_back() : *pending;
-    timer.m_Name = key;
-    timer.m_Mode = mode;
-    timer.m_StartTime = Time::Now();
-    timer.m_duration = duration;
-    return &timer;
-}
-
-bool TimerMgr::Add(std::string_view key, TIMER_MODE mode, float duration,
-                   TimerManagerHandler handler) {
-    Timer* timer = Schedule(key, mode, duration);
-    if (timer) timer->m_TimerEvent = std::move(handler);
-    return timer != nullptr;
-}
-
-bool TimerMgr::Add(std::string_view key, TIMER_MODE mode, float duration,
-                   TimerManagerHandlerArgs handler, int times, Args args) {
-    Timer* timer = Schedule(key, mode, duration);
-    if (!timer) return false;
-    timer->m_TimerArgsEvent = std::move(handler);
-    timer->m_Times = times;
-    timer->m_Args = std::move(args);
+    timer.Copy(key, mode, Time::Now(), duration, std::move(handler)...);
     return true;
 }
 
@@ -111,6 +110,10 @@ bool TimerMgr::AddTimerRepeat(std::string_view key, float duration, TimerManager
 bool TimerMgr::AddTimerRepeat(std::string_view key, float duration, TimerManagerHandlerArgs handler,
                               int times, Args args) {
     return Add(key, TIMER_MODE::REPEAT, duration, std::move(handler), times, std::move(args));
+}
+
+bool TimerMgr::AddTimerRepeat(std::string_view, const std::any&, int) {
+    throw std::logic_error("A repeating timer without a duration is not implemented.");
 }
 
 TimerMgr::Timer* TimerMgr::Find(std::string_view key) {

@@ -31,6 +31,9 @@ public:
     /// Fires `times` times; without end when that is 0 or less.
     bool AddTimerRepeat(std::string_view key, float duration, TimerManagerHandlerArgs handler,
                         int times, Args args);
+    /// Not supported, as it has no duration: throws std::logic_error.
+    [[noreturn]] static bool AddTimerRepeat(std::string_view key, const std::any& handler,
+                                            int times);
 
     // These act on the oldest running timer of the key.
 
@@ -51,6 +54,12 @@ public:
 
 private:
     struct Timer {
+        /// Both overwrite what they are given. The other handler and the pause stay as they are.
+        void Copy(std::string_view key, TIMER_MODE mode, double startTime, float duration,
+                  TimerManagerHandler handler);
+        void Copy(std::string_view key, TIMER_MODE mode, double startTime, float duration,
+                  TimerManagerHandlerArgs handler, int times, Args args);
+
         float TimeLeft() const;
         void Run();
         void Break();
@@ -75,11 +84,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    /// The pending timer of that key, begun afresh; null when the arguments are refused.
-    Timer* Schedule(std::string_view key, TIMER_MODE mode, float duration);
-    bool Add(std::string_view key, TIMER_MODE mode, float duration, TimerManagerHandler handler);
-    bool Add(std::string_view key, TIMER_MODE mode, float duration, TimerManagerHandlerArgs handler,
-             int times, Args args);
+    /// Begins the pending timer of that key afresh. `handler` is the rest of a Timer::Copy.
+    bool Add(std::string_view key, TIMER_MODE mode, float duration, auto... handler);
     Timer* Find(std::string_view key);
 
     std::vector<Timer> m_TimerList;  ///< Changes size only at the start of an update.

@@ -43,9 +43,9 @@ void CarDressing::Init(float speed) {
 CarDressing::Nodes CarDressing::Hang(std::string_view effect,
                                      std::initializer_list<std::string_view> anchors) const {
     Nodes hung;
-    for (std::string_view name : anchors) {
-        Node* anchor = m_Car.GetNode().Find(name);
-        Node* node = anchor ? ResourceMgr::LoadEffect(effect, anchor) : nullptr;
+    for (const auto& child : m_Car.GetNode().Children()) {
+        if (std::ranges::find(anchors, child->name) == anchors.end()) continue;
+        Node* node = ResourceMgr::LoadEffect(effect, child.get());
         if (!node) continue;
         node->SetActive(false);
         node->transform.SetLocalPosition({});

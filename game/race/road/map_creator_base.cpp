@@ -43,10 +43,16 @@ void MapCreatorBase::CreateGroupGrid(MapGrids& mapGrids, int groupId, int groupI
     for (int gridId : tables.GetGridGroupDesc(groupId).blocks) {
         const GridDesc& row = tables.GetGridDesc(gridId);
         const int index = mapGrids.empty() ? 1 : mapGrids.back().index + 1;
-        mapGrids.emplace_back(MapGrid::Place{index, gridId, groupIndex, groupId, innerIndex++},
-                              row.resId, static_cast<E_MapGridDir>(row.dir), row.width, row.length,
-                              row.height, row.liftHeight, static_cast<E_MapGridAligne>(row.align));
+        mapGrids.push_back(CreateMapGrid(index, gridId, groupIndex, groupId, innerIndex++, row));
     }
+}
+
+MapGrid MapCreatorBase::CreateMapGrid(int index, int gridId, int groupIndex, int groupId,
+                                      int innerIndex, const GridDesc& gridinfo) {
+    return MapGrid({index, gridId, groupIndex, groupId, innerIndex}, gridinfo.resId,
+                   static_cast<E_MapGridDir>(gridinfo.dir), gridinfo.width, gridinfo.length,
+                   gridinfo.height, gridinfo.liftHeight,
+                   static_cast<E_MapGridAligne>(gridinfo.align));
 }
 
 MapGrid& MapCreatorBase::ShowMapGrid(MapGrid& grid, const MapGrid& lastGrid, bool isEnd) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/data/text_tables/descs.h"
 #include "game/race/road/grid_mesh_buffer.h"
 #include "game/race/road/map_grid.h"
 
@@ -57,6 +58,8 @@ protected:
 
     /// Appends the tiles of a row of "gridgroup".
     static void CreateGroupGrid(MapGrids& mapGrids, int groupId, int groupIndex);
+    static MapGrid CreateMapGrid(int index, int gridId, int groupIndex, int groupId, int innerIndex,
+                                 const GridDesc& gridinfo);
 
     /// Lays `grid` after `lastGrid`, and returns it.
     MapGrid& ShowMapGrid(MapGrid& grid, const MapGrid& lastGrid, bool isEnd = false);

@@ -141,7 +141,8 @@ TEST(EventManager, MatchesListenersByArgumentCountAndRemovesByIdentity) {
     Stage stage;
     Listener listener, other;
     EventManager::Add("event", &listener, &Listener::One);
-    EventManager::Add("event", &listener, &Listener::One);
+    EventManager::Add("event", &listener, &Listener::One, 1);
+    EventManager::Remove("event", &listener, &Listener::One, 2);
     EventManager::Add("event", &listener, &Listener::HandOver);
     EventManager::Add("event", std::make_unique<Listener>().get(), &Listener::One);
     EventManager::Remove("event", &other, &Listener::One);

@@ -76,7 +76,7 @@ void UIGuide::ExplainSteering() {
 
 void UIGuide::SetPosition(bool isShow) {
     if (!isShow) EndLastGuide();
-    pageObject->transform.SetLocalPosition(isShow ? Vec3{} : pos);
+    transform()->SetLocalPosition(isShow ? Vec3{} : pos);
 }
 
 void UIGuide::EndLastGuide() {

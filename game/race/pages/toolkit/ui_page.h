@@ -53,16 +53,18 @@ public:
     /// Null unless the page is `AddTop`.
     UICurrency* GetCurrency() const;
     std::string ToString() const;
+    /// Of the template's instance; null until the first show.
+    engine::Transform* transform() const { return pageObject ? &pageObject->transform : nullptr; }
 
     /// The click of every button of a page.
     static void PlayClickSound();
 
     std::string name;  ///< Its key in PageMgr, which sets it.
     int id = -1;
-    UIType type;
+    UIType type = UIType::Normal;
     UITopMode topmode = UITopMode::None;
-    UIMode mode;
-    UICollider collider;
+    UIMode mode = UIMode::DoNothing;
+    UICollider collider = UICollider::None;
     UIAlphaBackground alphaBackground = UIAlphaBackground::None;
     std::string uiPath;  ///< Of its template, among the built-in resources.
     engine::Ref<engine::Node> pageObject;
@@ -73,6 +75,7 @@ public:
 protected:
     using ClickHandler = engine::Delegate<std::string_view>;
 
+    UIPage() = default;
     UIPage(UIType pageType, UIMode pageMode, UICollider pageCollider = UICollider::None);
 
     /// The node at a path below the page. When there is none: null, and the path as a warning.
