@@ -1,4 +1,9 @@
-option(CORVANE_WERROR "Treat warnings as errors" OFF)
+# The compiler that ./test is run with gives no warning. Another one's must not stop a player.
+set(isUsualCompiler OFF)
+if("${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}" MATCHES "^GNU 12\\.")
+    set(isUsualCompiler ON)
+endif()
+option(CORVANE_WERROR "Treat warnings as errors" ${isUsualCompiler})
 set(CORVANE_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -13,7 +18,8 @@ add_compile_options(-ffp-contract=off)
 
 # -Wrestrict misfires on std::string concatenation in g++ 12.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
-if(CORVANE_WERROR)
+# Sanitizers make the compiler warn of what cannot happen.
+if(CORVANE_WERROR AND NOT CORVANE_SANITIZERS)
     add_compile_options(-Werror)
 endif()
 
