@@ -119,8 +119,6 @@ DateTime DateTime::ToLocalTime() const {
     return *this + TimeSpan{local.tm_gmtoff * TimeSpan::kSecond};
 }
 
-int DateTime::Year() const { return FieldsOf(*this)[0]; }
-int DateTime::Month() const { return FieldsOf(*this)[1]; }
 int DateTime::Day() const { return FieldsOf(*this)[2]; }
 
 }  // namespace engine

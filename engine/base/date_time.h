@@ -22,18 +22,13 @@ struct TimeSpan {
     /// To the nearest millisecond.
     static TimeSpan FromSeconds(double seconds);
 
-    double TotalDays() const { return static_cast<double>(ticks) / kDay; }
-    double TotalHours() const { return static_cast<double>(ticks) / kHour; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / kMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / kMillisecond; }
 
     /// The span broken down as a clock shows it.
     int Days() const { return static_cast<int>(ticks / kDay); }
     int Hours() const { return static_cast<int>(ticks % kDay / kHour); }
     int Minutes() const { return static_cast<int>(ticks % kHour / kMinute); }
     int Seconds() const { return static_cast<int>(ticks % kMinute / kSecond); }
-    int Milliseconds() const { return static_cast<int>(ticks % kSecond / kMillisecond); }
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
@@ -72,13 +67,10 @@ public:
 
     /// Ticks of 100 ns since the zero date.
     int64_t Ticks() const { return m_Ticks; }
-    int Year() const;
-    int Month() const;
     int Day() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     TimeSpan TimeOfDay() const { return {m_Ticks % TimeSpan::kDay}; }
     /// The midnight that begins this day.
     DateTime Date() const { return *this - TimeOfDay(); }

@@ -40,7 +40,6 @@ public:
     /// Every stored place ("1.50"), or as a number pattern of format.h says.
     std::string ToString(std::string_view pattern = {}) const;
     double ToDouble() const;
-    float ToFloat() const { return static_cast<float>(ToDouble()); }
     /// Drops the fraction.
     BigInteger ToBigInteger() const;
     /// Drops the fraction, and saturates.

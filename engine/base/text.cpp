@@ -65,12 +65,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
-std::string ToLower(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), Lower);
-    return result;
-}
-
 std::string ToUpper(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), Upper);

@@ -39,7 +39,6 @@ std::string Join(const Texts& parts, std::string_view separator) {
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) {

@@ -42,12 +42,6 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AroundAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 Transform::PointToLocal(Vec3 world) const {
     const Transform* parent = Parent();
     const Vec3 inParent = parent ? parent->PointToLocal(world) : world;

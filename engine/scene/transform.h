@@ -44,9 +44,6 @@ public:
     /// Turns about the node's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(m_Rotation * FromEuler(degrees)); }
 
-    /// Swings the node, position and facing, about an axis through a point of the world.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
-
     void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookAlong(point - Position(), up)); }
 
     /// Local to world.
