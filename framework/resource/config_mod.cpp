@@ -5,6 +5,11 @@
 #include "framework/resource/resource_mod.h"
 
 namespace Bastrel {
+namespace {
+
+constexpr char _columnSplit = '\t';
+
+}  // namespace
 
 ENGINE_TYPE(ConfigMod, ModBase);
 
@@ -46,7 +51,7 @@ bool ConfigMod::Parse(std::string_view text) {
     for (const std::string_view untrimmed : TextUtility::SplitToLines(text)) {
         const std::string_view line = engine::Trim(untrimmed);
         if (line.empty() || line.starts_with('#')) continue;
-        const auto fields = engine::Split(line, '\t');
+        const auto fields = engine::Split(line, _columnSplit);
         if (fields.size() != ColumnCount) {
             Log::Warning("Config fields is not '{0}'.", ColumnCount);
             return false;

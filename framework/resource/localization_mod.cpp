@@ -36,11 +36,11 @@ ENGINE_TYPE(LocalizationMod, ModBase);
 
 bool LocalizationMod::LanguageIsSupported(engine::Language language) {
     using enum engine::Language;
-    constexpr engine::Language kSupported[] = {
+    constexpr engine::Language _supportedLanguage[] = {
         English, Chinese, ChineseSimplified, ChineseTraditional, Dutch,
         French,  German,  Italian,           Japanese,           Russian,
         Spanish, Korean};
-    return std::ranges::count(kSupported, language) > 0;
+    return std::ranges::count(_supportedLanguage, language) > 0;
 }
 
 engine::Language LocalizationMod::OsLanguage() { return engine::Application::SystemLanguage(); }

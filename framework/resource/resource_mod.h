@@ -181,6 +181,8 @@ private:
     template <class LoadTask, class Callbacks>
     void LoadMainAsset(const ResourceName& assetName, const Callbacks& loadCallbacks,
                        const std::any& userData, std::string_view dependencyFailure);
+    void LoadLevelAsset(const ResourceName& assetName, const SceneLoadCallbacks& loadCallbacks,
+                        const std::any& userData);
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 

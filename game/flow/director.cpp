@@ -12,9 +12,9 @@ ENGINE_TYPE(Director, engine::Component, RequestUpdateResources);
 bool& Director::EnableRiskPerception = engine::GameStatic<bool>(false);
 
 Director* Director::Ins() {
-    static auto& director = engine::GameStatic<engine::Ref<Director>>();
-    if (!director) director = engine::Scene::FindFirst<Director>();
-    return director;
+    static auto& _director = engine::GameStatic<engine::Ref<Director>>();
+    if (!_director) _director = engine::Scene::FindFirst<Director>();
+    return _director;
 }
 
 void Director::OnStart() { Mod::Init(); }

@@ -1,8 +1,6 @@
 #include "game/flow/preload_procedure.h"
 
 #include "engine/base/describe.h"
-#include "framework/resource/config_mod.h"
-#include "framework/resource/localization_mod.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
@@ -19,9 +17,9 @@ ENGINE_TYPE(PreloadProcedure, BaseProcedure);
 
 void PreloadProcedure::OnEnter(Machine&) {
     using Self = PreloadProcedure;
-    Listen(&Self::OnLoadSuccess<ConfigMod>, &Self::OnLoadFailure<ConfigMod>,
-           &Self::OnLoadSuccess<DataTableMod>, &Self::OnLoadFailure<DataTableMod>,
-           &Self::OnLoadSuccess<LocalizationMod>, &Self::OnLoadFailure<LocalizationMod>);
+    Listen(&Self::OnLoadConfigSuccess, &Self::OnLoadConfigFailure, &Self::OnLoadDataTableSuccess,
+           &Self::OnLoadDataTableFailure, &Self::OnLoadDictionarySuccess,
+           &Self::OnLoadDictionaryFailure);
     _loadedFlag.clear();
     PreloadResources();
 }
@@ -33,18 +31,27 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
     SwitchToScene(fsm, MenuSceneId);
 }
 
-void PreloadProcedure::PreloadResources() {
-    LoadDataTables<Scenes_sceneTable, UIForms_uiformTable, Language_languagetable, Car_car,
-                   Level_level, Commondata_CommonData, LevelMap_LevelName, CarName_CarName,
-                   LevelMultiCars_SelectCar, Addtion_addtion, Airdrop_airdrop, Exchange_exchange,
-                   UISound_uiSoundTable, Missionreward_missionreward, Track_track>();
+template <class T>
+void PreloadProcedure::LoadDataTable(std::string_view name) {
+    Mod::DataTable->Load<T>(Await(AssetUtility::GetDataTableAsset(name)), AsUserData());
 }
 
-template <class... Rows>
-void PreloadProcedure::LoadDataTables() {
-    (Mod::DataTable->Load<Rows>(Await(AssetUtility::GetDataTableAsset(Rows::DataTableName)),
-                                AsUserData()),
-     ...);
+void PreloadProcedure::PreloadResources() {
+    LoadDataTable<Scenes_sceneTable>();
+    LoadDataTable<UIForms_uiformTable>();
+    LoadDataTable<Language_languagetable>();
+    LoadDataTable<Car_car>();
+    LoadDataTable<Level_level>();
+    LoadDataTable<Commondata_CommonData>();
+    LoadDataTable<LevelMap_LevelName>();
+    LoadDataTable<CarName_CarName>();
+    LoadDataTable<LevelMultiCars_SelectCar>();
+    LoadDataTable<Addtion_addtion>();
+    LoadDataTable<Airdrop_airdrop>();
+    LoadDataTable<Exchange_exchange>();
+    LoadDataTable<UISound_uiSoundTable>();
+    LoadDataTable<Missionreward_missionreward>();
+    LoadDataTable<Track_track>();
 }
 
 void PreloadProcedure::LoadConfig(std::string_view configName) {
@@ -60,19 +67,38 @@ std::string PreloadProcedure::Await(std::string assetName) {
     return assetName;
 }
 
-template <class Module>
-void PreloadProcedure::OnLoadSuccess(const typename Module::LoadSuccessEventArgs& e) {
+void PreloadProcedure::MarkLoaded(const auto& e) {
     if (IsMine(e.UserData)) _loadedFlag[e.AssetName] = true;
 }
 
-template <class Module>
-void PreloadProcedure::OnLoadFailure(const typename Module::LoadFailureEventArgs& e) {
-    constexpr std::string_view kind = std::same_as<Module, ConfigMod>      ? "config"
-                                      : std::same_as<Module, DataTableMod> ? "data table"
-                                                                           : "dictionary";
+void PreloadProcedure::ReportFailure(std::string_view kind, const auto& e) const {
     if (IsMine(e.UserData))
         Log::Error("Can not load {0} '{1}' with error message '{2}'.", kind, e.AssetName,
                    e.Message);
+}
+
+void PreloadProcedure::OnLoadConfigSuccess(const ConfigMod::LoadSuccessEventArgs& e) {
+    MarkLoaded(e);
+}
+
+void PreloadProcedure::OnLoadConfigFailure(const ConfigMod::LoadFailureEventArgs& e) {
+    ReportFailure("config", e);
+}
+
+void PreloadProcedure::OnLoadDataTableSuccess(const DataTableMod::LoadSuccessEventArgs& e) {
+    MarkLoaded(e);
+}
+
+void PreloadProcedure::OnLoadDataTableFailure(const DataTableMod::LoadFailureEventArgs& e) {
+    ReportFailure("data table", e);
+}
+
+void PreloadProcedure::OnLoadDictionarySuccess(const LocalizationMod::LoadSuccessEventArgs& e) {
+    MarkLoaded(e);
+}
+
+void PreloadProcedure::OnLoadDictionaryFailure(const LocalizationMod::LoadFailureEventArgs& e) {
+    ReportFailure("dictionary", e);
 }
 
 void PreloadProcedure::InitGame() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/resource/config_mod.h"
+#include "framework/resource/data_table_mod.h"
+#include "framework/resource/localization_mod.h"
 #include "game/flow/base_procedure.h"
 
 /// Loads the binary tables, then restores the player and starts the game's services. It stays
@@ -18,14 +21,18 @@ private:
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
 
     void PreloadResources();
-    template <class... Rows>
-    void LoadDataTables();
+    template <class T>
+    void LoadDataTable(std::string_view name = T::DataTableName);
     std::string Await(std::string assetName);
 
-    template <class Module>
-    void OnLoadSuccess(const typename Module::LoadSuccessEventArgs& e);
-    template <class Module>
-    void OnLoadFailure(const typename Module::LoadFailureEventArgs& e);
+    void OnLoadConfigSuccess(const Bastrel::ConfigMod::LoadSuccessEventArgs& e);
+    void OnLoadConfigFailure(const Bastrel::ConfigMod::LoadFailureEventArgs& e);
+    void OnLoadDataTableSuccess(const Bastrel::DataTableMod::LoadSuccessEventArgs& e);
+    void OnLoadDataTableFailure(const Bastrel::DataTableMod::LoadFailureEventArgs& e);
+    void OnLoadDictionarySuccess(const Bastrel::LocalizationMod::LoadSuccessEventArgs& e);
+    void OnLoadDictionaryFailure(const Bastrel::LocalizationMod::LoadFailureEventArgs& e);
+    void MarkLoaded(const auto& e);
+    void ReportFailure(std::string_view kind, const auto& e) const;
 
     static void InitGame();
     static void RegisterDataModule();

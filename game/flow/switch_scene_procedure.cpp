@@ -41,11 +41,15 @@ void SwitchSceneProcedure::OnEnter(Machine& fsm) {
     if (!scene) return Log::Error("Can not load scene '{0}' from data table.", _switchToSceneId);
 
     if (IsToMenu()) {
-        _slices = {.scene = 0.3f, .dependencies = 0.4f, .form = 0.3f};
+        _loadSceneTimeSlice = 0.3f;
+        _loadSceneDependencyAssetTimeSlice = 0.4f;
+        _loadUIFormTimeSlice = 0.3f;
         if (_menuForm) ReturnToGarage();
         RaceAssets::UnLoadGameResource();
     } else {
-        _slices = {.scene = 0.2f, .dependencies = 0.5f};
+        _loadSceneTimeSlice = 0.2f;
+        _loadSceneDependencyAssetTimeSlice = 0.5f;
+        _loadUIFormTimeSlice = 0;
         RaceAssets::LoadGameResource();
     }
     // With a loading form, the scene waits until that is open.
@@ -118,13 +122,14 @@ void SwitchSceneProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventAr
 void SwitchSceneProcedure::OnLoadSceneUpdate(const SceneMod::LoadUpdateEventArgs& e) {
     if (!IsMine(e.UserData)) return;
     if (std::exchange(_firstLoadSceneUpdate, false)) BeginSlice();
-    SetProgress(_loadProgressOffset + e.Progress * _slices.scene);
+    SetProgress(_loadProgressOffset + e.Progress * _loadSceneTimeSlice);
 }
 
 void SwitchSceneProcedure::OnLoadSceneDependencyAsset(const SceneMod::LoadDependencyEventArgs& e) {
     if (std::exchange(_firstLoadSceneDependencyAsset, false)) BeginSlice();
     if (IsMine(e.UserData))
-        SetProgress(_loadProgressOffset + _slices.dependencies * e.LoadedCount / e.TotalCount);
+        SetProgress(_loadProgressOffset +
+                    _loadSceneDependencyAssetTimeSlice * e.LoadedCount / e.TotalCount);
 }
 
 void SwitchSceneProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs& e) {
@@ -136,12 +141,12 @@ void SwitchSceneProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs
         if (!_switchToSceneName.empty()) LoadScene();
     } else if (id == UIFormId::MenuForm) {
         _menuForm = e.UIForm->Logic;
-        _loadProgressOffset = Progress() + _slices.dependencies;
+        _loadProgressOffset = Progress() + _loadSceneDependencyAssetTimeSlice;
         SetProgress(_loadProgressOffset);
     }
 }
 
 void SwitchSceneProcedure::OnOpenUIFormUpdate(const UIMod::OpenUpdateEventArgs& e) {
     if (IsMine(e.UserData) && e.UIFormId == _menuFormRequest)
-        SetProgress(_loadProgressOffset + e.Progress * _slices.form);
+        SetProgress(_loadProgressOffset + e.Progress * _loadUIFormTimeSlice);
 }

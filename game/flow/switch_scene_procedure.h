@@ -33,13 +33,6 @@ private:
     using SceneMod = Bastrel::SceneMod;
     using UIMod = Bastrel::UIMod;
 
-    /// The shares of the loading bar.
-    struct Slices {
-        float scene = 0;
-        float dependencies = 0;
-        float form = 0;
-    };
-
     void OnInit(Machine& fsm) override;
     void OnEnter(Machine& fsm) override;
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
@@ -71,7 +64,11 @@ private:
     engine::Ref<Bastrel::UIFormLogic> _menuForm;  ///< Kept for later switches.
     int _menuFormRequest = UIMod::InvalidUIFormId;
 
-    Slices _slices;
+    // The shares of the loading bar.
+    float _loadSceneTimeSlice = 0;
+    float _loadSceneDependencyAssetTimeSlice = 0;
+    float _loadUIFormTimeSlice = 0;
+
     float _loadProgressOffset = 0;
     bool _firstLoadSceneDependencyAsset = false;
     bool _firstLoadSceneUpdate = false;

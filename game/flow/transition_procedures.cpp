@@ -29,7 +29,7 @@ void MenuToGameProcedure::OnEnter(Machine&) {
     if (!scene) return Log::Error("Can not load scene '{0}' from data table.", GAME_SCENE_ID);
     gameSceneName = scene->SceneName;
     UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
-    RaceAssets::LoadGameResource();
+    LoadGameRes();
     LoadScene();
 }
 
@@ -47,6 +47,8 @@ void MenuToGameProcedure::OnLeave(Machine& fsm, bool isShutdown) {
     loadingForm = nullptr;
     BaseProcedure::OnLeave(fsm, isShutdown);
 }
+
+void MenuToGameProcedure::LoadGameRes() { RaceAssets::LoadGameResource(); }
 
 void MenuToGameProcedure::LoadScene() {
     const std::string assetName = AssetUtility::GetSceneAsset(gameSceneName);

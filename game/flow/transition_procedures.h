@@ -28,6 +28,7 @@ private:
     void OnTick(Machine& fsm, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(Machine& fsm, bool isShutdown) override;
 
+    static void LoadGameRes();
     void LoadScene();
     void AddProgress(float share);
 

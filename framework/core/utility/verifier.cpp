@@ -20,7 +20,8 @@ constexpr Crc32::Table BuildTable(uint32_t polynomial) {
     return table;
 }
 
-constexpr Crc32::Table kDefaultTable = BuildTable(Crc32::DefaultPolynomial);
+constexpr Crc32::Table _defaultTable = BuildTable(Crc32::DefaultPolynomial);
+constexpr Checksum _zero{};
 
 }  // namespace
 
@@ -29,7 +30,7 @@ Checksum GetCrc32(engine::ByteView bytes) {
 }
 
 Checksum GetCrc32(const std::string& fileName) {
-    if (!std::filesystem::exists(fileName)) return {};
+    if (!std::filesystem::exists(fileName)) return _zero;
     std::ifstream file(fileName, std::ios::binary);
     uint32_t running = 0;
     for (char block[4096]; file.read(block, sizeof block), file.gcount() > 0;)
@@ -48,7 +49,7 @@ std::string GetMd5(engine::ByteView bytes) {
 }
 
 Crc32::Table Crc32::InitializeTable(uint32_t polynomial) {
-    return polynomial == DefaultPolynomial ? kDefaultTable : BuildTable(polynomial);
+    return polynomial == DefaultPolynomial ? _defaultTable : BuildTable(polynomial);
 }
 
 uint32_t Crc32::CalculateHash(const Table& table, uint32_t seed, engine::ByteView bytes,

@@ -206,12 +206,16 @@ void EntityMod::OnLoadDependencyAsset(const std::string& assetName,
                                dependencyAssetName, loadedCount, totalCount, show.UserData));
 }
 
+Entity& EntityMod::CreateEntity(Node& instance, EntityGroup& group) {
+    PlaceAtOrigin(instance, group.GetNode());
+    return instance.Require<Entity>();
+}
+
 void EntityMod::InternalShowEntity(const UserDataEx& show, Node& instance, bool isNew,
                                    float duration) try {
     const int id = show.Request.EntityId;
     EntityGroup& group = *show.EntityGroup;
-    PlaceAtOrigin(instance, group.GetNode());
-    Entity& entity = instance.Require<Entity>();
+    Entity& entity = CreateEntity(instance, group);
     const NodePtr node = _entityNodes[id] = std::make_shared<EntityNode>(EntityNode{id, entity});
 
     // Either call may hide the entity again, which ends the show.

@@ -157,6 +157,7 @@ private:
     void OnLoadUpdate(const std::string& assetName, float progress, const std::any& userData);
     void OnLoadDependencyAsset(const std::string& assetName, const std::string& dependencyAssetName,
                                int loadedCount, int totalCount, const std::any& userData);
+    static Entity& CreateEntity(engine::Node& instance, EntityGroup& group);
     void InternalShowEntity(const UserDataEx& show, engine::Node& instance, bool isNew,
                             float duration);
     void InternalHideEntity(const NodePtr& node, const std::any& userData);

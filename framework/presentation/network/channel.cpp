@@ -50,10 +50,10 @@ class ReceiveState {
 public:
     static constexpr size_t DefaultBufferLength = 8192;
 
-    void Reset(int length, std::unique_ptr<IPacketHeader> header) {
-        _length = static_cast<size_t>(length);
-        _position = 0;
-        Header = std::move(header);
+    void PreparePacketHeader(int length) { Reset(length, nullptr); }
+    void PreparePacket(std::unique_ptr<IPacketHeader> header) {
+        const int length = header->PacketLength();
+        Reset(length, std::move(header));
     }
 
     /// Grows with what has arrived, not with what the peer has announced.
@@ -68,9 +68,17 @@ public:
         return engine::ByteReader(std::span(_stream).first(_length));
     }
 
-    std::unique_ptr<IPacketHeader> Header;  ///< None while a header is expected.
+    /// Null while a header is expected.
+    IPacketHeader* Header() const { return _header.get(); }
 
 private:
+    void Reset(int length, std::unique_ptr<IPacketHeader> header) {
+        _length = static_cast<size_t>(length);
+        _position = 0;
+        _header = std::move(header);
+    }
+
+    std::unique_ptr<IPacketHeader> _header;
     engine::Bytes _stream = engine::Bytes(DefaultBufferLength);
     size_t _length = 0;
     size_t _position = 0;
@@ -86,16 +94,16 @@ struct HeartBeatState {
 }  // namespace
 
 struct NetworkMod::Channel::Connection {
-    Connection(engine::IoThread& thread, Bastrel::IPFamily family) : socket(thread, family) {}
+    Connection(engine::IoThread& thread, Bastrel::IPFamily family) : _socket(thread, family) {}
 
-    engine::TcpSocket socket;
-    std::atomic<bool> active = false;
-    bool announced = false;  ///< No packet is dispatched ahead of the news of the connection.
-    LockedQueue<std::shared_ptr<Packet>> sendPackets;
-    LockedQueue<std::unique_ptr<Packet>> receivedPackets;
-    SendState sendState;
-    ReceiveState receiveState;
-    HeartBeatState heartBeatState;
+    engine::TcpSocket _socket;
+    std::atomic<bool> _active = false;
+    bool _announced = false;  ///< No packet is dispatched ahead of the news of the connection.
+    LockedQueue<std::shared_ptr<Packet>> _sendPackets;
+    LockedQueue<std::unique_ptr<Packet>> _receivedPackets;
+    SendState _sendState;
+    ReceiveState _receiveState;
+    HeartBeatState _heartBeatState;
 };
 
 NetworkMod::Channel::Channel(NetworkMod& module, std::string name,
@@ -115,7 +123,7 @@ void NetworkMod::Channel::Raise(Report report, Values... values) {
 }
 
 void NetworkMod::Channel::Fail(Connection& connection, Code errorCode, std::string message) {
-    connection.active = false;
+    connection._active = false;
     Raise(&NetworkMod::OnChannelError, errorCode, std::move(message));
 }
 
@@ -126,36 +134,36 @@ NetworkMod::Channel::ConnectionPtr NetworkMod::Channel::Current() const {
 
 bool NetworkMod::Channel::Connected() const {
     const ConnectionPtr connection = Current();
-    return connection && connection->socket.IsConnected();
+    return connection && connection->_socket.IsConnected();
 }
 
 engine::EndPoint NetworkMod::Channel::Local() const {
     const ConnectionPtr connection = Current();
-    return connection ? connection->socket.Local() : engine::EndPoint{};
+    return connection ? connection->_socket.Local() : engine::EndPoint{};
 }
 
 engine::EndPoint NetworkMod::Channel::Remote() const {
     const ConnectionPtr connection = Current();
-    return connection ? connection->socket.Remote() : engine::EndPoint{};
+    return connection ? connection->_socket.Remote() : engine::EndPoint{};
 }
 
 int NetworkMod::Channel::SendPacketCount() const {
     const ConnectionPtr connection = Current();
-    return connection ? connection->sendPackets.Count() : 0;
+    return connection ? connection->_sendPackets.Count() : 0;
 }
 
 int NetworkMod::Channel::ReceivePacketCount() const {
     const ConnectionPtr connection = Current();
-    return connection ? connection->receivedPackets.Count() : 0;
+    return connection ? connection->_receivedPackets.Count() : 0;
 }
 
 int NetworkMod::Channel::BufferSize(Buffer buffer) const {
     const ConnectionPtr connection = Current();
-    return connection ? connection->socket.BufferSize(buffer) : 0;
+    return connection ? connection->_socket.BufferSize(buffer) : 0;
 }
 
 void NetworkMod::Channel::SetBufferSize(Buffer buffer, int size) {
-    if (const ConnectionPtr connection = Current()) connection->socket.SetBufferSize(buffer, size);
+    if (const ConnectionPtr connection = Current()) connection->_socket.SetBufferSize(buffer, size);
 }
 
 void NetworkMod::Channel::SubscribePacketHandler(std::shared_ptr<IPacketHandler> handler) {
@@ -185,11 +193,11 @@ void NetworkMod::Channel::Connect(const std::string& ip, int port, const std::an
         const std::lock_guard guard(_lock);
         _connection = connection;
     }
-    connection->socket.Connect({ip, port},
-                               [this, connection, userData](const std::string& error, size_t) {
-                                   error.empty() ? OnSocketConnect(connection, userData)
-                                                 : Fail(*connection, Code::ConnectError, error);
-                               });
+    connection->_socket.Connect({ip, port},
+                                [this, connection, userData](const std::string& error, size_t) {
+                                    error.empty() ? OnSocketConnect(connection, userData)
+                                                  : Fail(*connection, Code::ConnectError, error);
+                                });
 }
 
 void NetworkMod::Channel::OnSocketConnect(const ConnectionPtr& connection,
@@ -197,11 +205,11 @@ void NetworkMod::Channel::OnSocketConnect(const ConnectionPtr& connection,
     {
         const std::lock_guard guard(_lock);
         if (connection != _connection) return;
-        connection->active = true;
+        connection->_active = true;
         Raise(&NetworkMod::OnChannelConnected, userData);
-        _module.load()->HandOver([connection] { connection->announced = true; });
+        _module.load()->HandOver([connection] { connection->_announced = true; });
     }
-    connection->receiveState.Reset(_headerLength, nullptr);
+    connection->_receiveState.PreparePacketHeader(_headerLength);
     Receive(connection);
 }
 
@@ -210,14 +218,14 @@ void NetworkMod::Channel::Send(std::shared_ptr<Packet> packet) {
     if (!connection)
         return Raise(&NetworkMod::OnChannelError, Code::SocketError, "You must connect first.");
     if (!packet) return Raise(&NetworkMod::OnChannelError, Code::SendError, "Packet is invalid.");
-    connection->sendPackets.Push(std::move(packet));
+    connection->_sendPackets.Push(std::move(packet));
 }
 
 void NetworkMod::Channel::Close(const ConnectionPtr& connection) {
     const std::lock_guard guard(_lock);
     if (!connection || connection != _connection) return;
-    connection->active = false;
-    connection->socket.Close();
+    connection->_active = false;
+    connection->_socket.Close();
     _connection.reset();
     Raise(&NetworkMod::OnChannelClosed);
 }
@@ -233,18 +241,18 @@ void NetworkMod::Channel::Destroy() {
 void NetworkMod::Channel::Tick(float realElapseSeconds) {
     const Profiler::Sample sample("NetworkMod.Tick");
     const ConnectionPtr connection = Current();
-    if (!connection || !connection->announced || !connection->active) return;
+    if (!connection || !connection->_announced || !connection->_active) return;
     ProcessSend(connection);
-    for (int left = connection->receivedPackets.Count(); left > 0 && connection->active; --left)
+    for (int left = connection->_receivedPackets.Count(); left > 0 && connection->_active; --left)
         _receivePackets.FireNow(static_cast<INetworkChannel*>(this),
-                                connection->receivedPackets.Pop());
-    if (connection->active) ProcessHeartBeat(*connection, realElapseSeconds);
+                                connection->_receivedPackets.Pop());
+    if (connection->_active) ProcessHeartBeat(*connection, realElapseSeconds);
 }
 
 void NetworkMod::Channel::ProcessSend(const ConnectionPtr& connection) {
     const Profiler::Sample sample("NetworkMod.Channel.ProcessSend");
-    SendState& state = connection->sendState;
-    const auto packet = state.IsFree ? connection->sendPackets.Pop() : nullptr;
+    SendState& state = connection->_sendState;
+    const auto packet = state.IsFree ? connection->_sendPackets.Pop() : nullptr;
     if (!packet) return;
     try {
         state.Bytes = _channelProxy->Serialize(*packet);
@@ -260,19 +268,22 @@ void NetworkMod::Channel::ProcessSend(const ConnectionPtr& connection) {
 }
 
 void NetworkMod::Channel::Write(const ConnectionPtr& connection) {
-    SendState& state = connection->sendState;
-    connection->socket.Write(std::span(state.Bytes).subspan(state.Offset),
-                             [this, connection, &state](const std::string& error, size_t count) {
-                                 if (!error.empty())
-                                     return Fail(*connection, Code::SendError, error);
-                                 if ((state.Offset += count) < state.Bytes.size())
-                                     return Write(connection);
-                                 state.IsFree = true;
-                             });
+    SendState& state = connection->_sendState;
+    connection->_socket.Write(std::span(state.Bytes).subspan(state.Offset),
+                              [this, connection](const std::string& error, size_t count) {
+                                  error.empty() ? OnSocketSend(connection, count)
+                                                : Fail(*connection, Code::SendError, error);
+                              });
+}
+
+void NetworkMod::Channel::OnSocketSend(const ConnectionPtr& connection, size_t count) {
+    SendState& state = connection->_sendState;
+    if ((state.Offset += count) < state.Bytes.size()) return Write(connection);
+    state.IsFree = true;
 }
 
 void NetworkMod::Channel::ProcessHeartBeat(Connection& connection, float realElapseSeconds) {
-    auto& [answered, elapsed, missCount] = connection.heartBeatState;
+    auto& [answered, elapsed, missCount] = connection._heartBeatState;
     if (answered.exchange(false)) {
         missCount = 0;
         if (ResetHeartBeatElapseSeconds) elapsed = 0;
@@ -285,19 +296,23 @@ void NetworkMod::Channel::ProcessHeartBeat(Connection& connection, float realEla
 }
 
 void NetworkMod::Channel::Receive(const ConnectionPtr& connection) {
-    ReceiveState& state = connection->receiveState;
-    connection->socket.Read(
-        state.Room(), [this, connection, &state](const std::string& error, size_t count) {
-            if (!error.empty()) return Fail(*connection, Code::ReceiveError, error);
-            if (count == 0) return Close(connection);
-            if (!state.Advance(count) ||
-                (state.Header ? ProcessPacket(*connection) : ProcessPacketHeader(*connection)))
-                Receive(connection);
-        });
+    connection->_socket.Read(connection->_receiveState.Room(),
+                             [this, connection](const std::string& error, size_t count) {
+                                 error.empty() ? OnSocketReceive(connection, count)
+                                               : Fail(*connection, Code::ReceiveError, error);
+                             });
+}
+
+void NetworkMod::Channel::OnSocketReceive(const ConnectionPtr& connection, size_t count) {
+    if (count == 0) return Close(connection);
+    ReceiveState& state = connection->_receiveState;
+    if (!state.Advance(count) ||
+        (state.Header() ? ProcessPacket(*connection) : ProcessPacketHeader(*connection)))
+        Receive(connection);
 }
 
 bool NetworkMod::Channel::ProcessPacketHeader(Connection& connection) try {
-    engine::ByteReader stream = connection.receiveState.Stream();
+    engine::ByteReader stream = connection._receiveState.Stream();
     std::any errorData;
     auto header = _channelProxy->DeserializePacketHeader(stream, errorData);
     if (errorData.has_value()) Raise(&NetworkMod::OnChannelCustomError, errorData);
@@ -308,7 +323,7 @@ bool NetworkMod::Channel::ProcessPacketHeader(Connection& connection) try {
               "Packet header is invalid.");
         return false;
     }
-    connection.receiveState.Reset(length, std::move(header));
+    connection._receiveState.PreparePacket(std::move(header));
     return length > 0 || ProcessPacket(connection);
 } catch (const std::exception& failure) {
     Fail(connection, Code::DeserializePacketHeaderError, FullText(failure));
@@ -316,17 +331,17 @@ bool NetworkMod::Channel::ProcessPacketHeader(Connection& connection) try {
 }
 
 bool NetworkMod::Channel::ProcessPacket(Connection& connection) try {
-    connection.heartBeatState.Answered = true;
-    engine::ByteReader stream = connection.receiveState.Stream();
+    connection._heartBeatState.Answered = true;
+    engine::ByteReader stream = connection._receiveState.Stream();
     std::any errorData;
     auto packet =
-        _channelProxy->DeserializePacket(*connection.receiveState.Header, stream, errorData);
+        _channelProxy->DeserializePacket(*connection._receiveState.Header(), stream, errorData);
     if (errorData.has_value()) {
         Raise(&NetworkMod::OnChannelCustomError, errorData);
         return false;
     }
-    if (packet) connection.receivedPackets.Push(std::move(packet));
-    connection.receiveState.Reset(_headerLength, nullptr);
+    if (packet) connection._receivedPackets.Push(std::move(packet));
+    connection._receiveState.PreparePacketHeader(_headerLength);
     return true;
 } catch (const std::exception& failure) {
     Fail(connection, Code::DeserializePacketError, FullText(failure));

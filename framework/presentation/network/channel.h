@@ -64,7 +64,9 @@ private:
 
     // On the channel's thread. The last two return whether reading goes on.
     void OnSocketConnect(const ConnectionPtr& connection, const std::any& userData);
+    void OnSocketSend(const ConnectionPtr& connection, size_t count);
     void Receive(const ConnectionPtr& connection);
+    void OnSocketReceive(const ConnectionPtr& connection, size_t count);
     bool ProcessPacketHeader(Connection& connection);
     bool ProcessPacket(Connection& connection);
 

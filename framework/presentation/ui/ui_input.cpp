@@ -12,27 +12,29 @@ using engine::Vec2;
 ENGINE_TYPE(UIInput, engine::InputSource);
 ENGINE_TYPE(UIInputModule, engine::InputModule);
 
-std::string_view UIInput::Composition() const { return Gate(InputSource::Composition()); }
-Vec2 UIInput::CompositionCursor() const { return Gate(InputSource::CompositionCursor()); }
-bool UIInput::MousePresent() const { return Gate(InputSource::MousePresent()); }
-bool UIInput::MouseWentDown(int button) const { return Gate(InputSource::MouseWentDown(button)); }
-bool UIInput::MouseWentUp(int button) const { return Gate(InputSource::MouseWentUp(button)); }
-bool UIInput::MouseHeld(int button) const { return Gate(InputSource::MouseHeld(button)); }
-Vec2 UIInput::MousePosition() const { return Gate(InputSource::MousePosition()); }
-Vec2 UIInput::WheelDelta() const { return Gate(InputSource::WheelDelta()); }
-int UIInput::TouchCount() const { return Gate(InputSource::TouchCount()); }
-engine::Touch UIInput::TouchAt(int index) const { return Gate(InputSource::TouchAt(index)); }
-float UIInput::Axis(std::string_view name) const { return Gate(InputSource::Axis(name)); }
+std::string_view UIInput::compositionString() const { return Gate(InputSource::Composition()); }
+Vec2 UIInput::compositionCursorPos() const { return Gate(InputSource::CompositionCursor()); }
+bool UIInput::mousePresent() const { return Gate(InputSource::MousePresent()); }
+bool UIInput::GetMouseButtonDown(int button) const {
+    return Gate(InputSource::MouseWentDown(button));
+}
+bool UIInput::GetMouseButtonUp(int button) const { return Gate(InputSource::MouseWentUp(button)); }
+bool UIInput::GetMouseButton(int button) const { return Gate(InputSource::MouseHeld(button)); }
+Vec2 UIInput::mousePosition() const { return Gate(InputSource::MousePosition()); }
+Vec2 UIInput::mouseScrollDelta() const { return Gate(InputSource::WheelDelta()); }
+int UIInput::touchCount() const { return Gate(InputSource::TouchCount()); }
+engine::Touch UIInput::GetTouch(int index) const { return Gate(InputSource::TouchAt(index)); }
+float UIInput::GetAxisRaw(std::string_view name) const { return Gate(InputSource::Axis(name)); }
 
-bool UIInput::ActionWentDown(std::string_view name) const {
+bool UIInput::GetButtonDown(std::string_view name) const {
     return Gate(InputSource::ActionWentDown(name));
 }
 
-CompositionMode UIInput::GetCompositionMode() const {
+CompositionMode UIInput::imeCompositionMode() const {
     return Gate(InputSource::GetCompositionMode(), CompositionMode::Off);
 }
 
-void UIInput::SetCompositionMode(CompositionMode mode) {
+void UIInput::imeCompositionMode(CompositionMode mode) {
     if (EnableInput) InputSource::SetCompositionMode(mode);
 }
 

@@ -58,31 +58,37 @@ void CheckInfo::RefreshStatus(std::string_view variant) {
         return _remoteInfo && copy && copy->Crc == _remoteInfo->Crc;
     };
     if (!_remoteInfo)
-        Status = CheckStatus::Disuse;
+        _status = CheckStatus::Disuse;
     else if (!BundleName.Matches(variant))
-        Status = CheckStatus::Unavailable;
+        _status = CheckStatus::Unavailable;
     else if (isCurrent(_readOnlyInfo))
-        Status = CheckStatus::StorageInReadOnly;
+        _status = CheckStatus::StorageInReadOnly;
     else if (isCurrent(_readWriteInfo))
-        Status = CheckStatus::StorageInReadWrite;
+        _status = CheckStatus::StorageInReadWrite;
     else if (_remoteInfo->UpdateType == BundleUpdateType::LevelOnly)
-        Status = CheckStatus::NeedUpdateDelay;
+        _status = CheckStatus::NeedUpdateDelay;
     else
-        Status = CheckStatus::NeedUpdate;
+        _status = CheckStatus::NeedUpdate;
 
     const bool isOnlyCurrentCopy = isCurrent(_readWriteInfo) && !isCurrent(_readOnlyInfo);
-    NeedRemove = _readWriteInfo && !isOnlyCurrentCopy;
+    _needRemove = _readWriteInfo && !isOnlyCurrentCopy;
 }
 
 void ResourceMod::BundleChecker::DoCheck() {
     if (std::exchange(_started, true)) return;
+    _roVersionListPath = _resources.ReadOnlyFile(VersionListFilename);
     _rwVersionListPath = _resources.ReadWriteFile(VersionListFilename);
+    _roResourceListPath = _resources.ReadOnlyFile(ResourceListFilename);
     _rwResourceListPath = _resources.ReadWriteFile(ResourceListFilename);
-    Fetch(_resources.ReadOnlyFile(VersionListFilename), &BundleChecker::ParseReadOnlyVersionList);
+    _roVersionListUri = UriOf(_roVersionListPath);
+    _rwVersionListUri = UriOf(_rwVersionListPath);
+    _roResourceListUri = UriOf(_roResourceListPath);
+    _rwResourceListUri = UriOf(_rwResourceListPath);
+    Fetch(_roVersionListUri, &BundleChecker::ParseReadOnlyVersionList);
 }
 
-void ResourceMod::BundleChecker::Fetch(const std::string& path, Parser parse) {
-    _resources.LoadBytes(UriOf(path), {this, parse});
+void ResourceMod::BundleChecker::Fetch(const std::string& uri, Parser parse) {
+    _resources.LoadBytes(uri, {this, parse});
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,
@@ -94,12 +100,12 @@ void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, By
         if (!version) return Log::Error("ABORT: Read only version list is invalid.");
         _resources.SetInternalVersion(*version);
         const ByteView body = reader.Take(reader.Remaining());
-        _roVersionListBody.assign(body.begin(), body.end());
+        _roStream.assign(body.begin(), body.end());
     } catch (const DataError&) {
         return Log::Error("ABORT: Read only version list parse error.");
     }
     if (Exists(_rwVersionListPath))
-        Fetch(_rwVersionListPath, &BundleChecker::ParseReadWriteVersionList);
+        Fetch(_rwVersionListUri, &BundleChecker::ParseReadWriteVersionList);
     else
         UseReadOnlyVersionList();
 }
@@ -129,7 +135,7 @@ bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) try 
 
 void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
     try {
-        ByteReader reader(_roVersionListBody);
+        ByteReader reader(_roStream);
         ParseVersionListBody(reader);
     } catch (const DataError&) {
         return Log::Error("ABORT: Read only version list parse error.");
@@ -144,11 +150,20 @@ void ResourceMod::BundleChecker::ParseVersionListBody(ByteReader& reader) {
         GetOrAddCheckInfo(bundle.Name)
             .SetRemoteInfo({bundle.UpdateType, bundle.Level, bundle.Length, bundle.Crc});
         if (!bundle.Name.Matches(_resources.Variant)) bundle.Assets.clear();
-        for (const auto& asset : bundle.Assets)
-            _resources.AssetInfos[asset.Name] = {asset.Name, bundle.Name};
+        ProcessAssetInfo(bundle.Name, bundle.Assets);
     }
     for (const BundleRecord& bundle : bundles)
         for (const auto& asset : bundle.Assets) ProcessAssetDependencyInfo(asset);
+}
+
+void ResourceMod::BundleChecker::ProcessBundleInfo(const BundleName& bundleName, int length,
+                                                   uint32_t crc, bool storageInReadOnly) {
+    _resources.BundleInfos[bundleName] = {bundleName, length, crc, storageInReadOnly};
+}
+
+void ResourceMod::BundleChecker::ProcessAssetInfo(const BundleName& bundleName,
+                                                  std::span<const BundleRecord::Asset> assets) {
+    for (const auto& asset : assets) _resources.AssetInfos[asset.Name] = {asset.Name, bundleName};
 }
 
 void ResourceMod::BundleChecker::ProcessAssetDependencyInfo(const BundleRecord::Asset& asset) {
@@ -164,10 +179,10 @@ void ResourceMod::BundleChecker::ProcessAssetDependencyInfo(const BundleRecord::
 void ResourceMod::BundleChecker::FetchResourceLists() {
     RecoverResourceList(_rwResourceListPath);
     if (Exists(_rwResourceListPath))
-        Fetch(_rwResourceListPath, &BundleChecker::ParseReadWriteResourceList);
+        Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
     else
         _rwResourceListReady = true;
-    Fetch(_resources.ReadOnlyFile(ResourceListFilename), &BundleChecker::ParseReadOnlyResourceList);
+    Fetch(_roResourceListUri, &BundleChecker::ParseReadOnlyResourceList);
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyResourceList(const std::string&, ByteView bytes,
@@ -214,7 +229,7 @@ void ResourceMod::BundleChecker::RefreshStatus() {
     for (CheckInfo& info : _checkInfos) {
         info.RefreshStatus(_resources.Variant);
         const BundleName& name = info.BundleName;
-        switch (info.Status) {
+        switch (info.Status()) {
             case CheckStatus::NeedUpdate:
                 ++updateCount;
                 updateTotalLength += info.Remote().Length;
@@ -226,12 +241,12 @@ void ResourceMod::BundleChecker::RefreshStatus() {
                 break;
             case CheckStatus::StorageInReadOnly:
             case CheckStatus::StorageInReadWrite:
-                _resources.BundleInfos[name] = {name, info.Remote().Length, info.Remote().Crc,
-                                                info.Status == CheckStatus::StorageInReadOnly};
+                ProcessBundleInfo(name, info.Remote().Length, info.Remote().Crc,
+                                  info.Status() == CheckStatus::StorageInReadOnly);
                 break;
             default: break;
         }
-        if (!info.NeedRemove) continue;
+        if (!info.NeedRemove()) continue;
         ++removedCount;
         Delete(_resources.ReadWriteFile(name.ToString()));
         _resources.ReadWriteBundleInfos.erase(name);

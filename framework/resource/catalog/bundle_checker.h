@@ -38,15 +38,18 @@ public:
 
         /// Only for a bundle that is in the version list.
         const RemoteInfo& Remote() const { return _remoteInfo.value(); }
+        CheckStatus Status() const { return _status; }
+        /// Whether its read-write copy is to be deleted.
+        bool NeedRemove() const { return _needRemove; }
 
         Bastrel::BundleName BundleName;
-        CheckStatus Status = CheckStatus::Unknown;
-        bool NeedRemove = false;  ///< Its read-write copy.
 
     private:
         std::optional<RemoteInfo> _remoteInfo;
         std::optional<LocalInfo> _readOnlyInfo;
         std::optional<LocalInfo> _readWriteInfo;
+        CheckStatus _status = CheckStatus::Unknown;
+        bool _needRemove = false;
     };
 
     explicit BundleChecker(ResourceMod& resources) : _resources(resources) {}
@@ -58,7 +61,7 @@ private:
     using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView,
                                            const std::string&);
 
-    void Fetch(const std::string& path, Parser parse);
+    void Fetch(const std::string& uri, Parser parse);
     void ParseReadOnlyVersionList(const std::string& fileUri, engine::ByteView bytes,
                                   const std::string& message);
     void ParseReadWriteVersionList(const std::string& fileUri, engine::ByteView bytes,
@@ -71,6 +74,10 @@ private:
     bool AcceptReadWriteVersionList(engine::ByteView bytes);
     void UseReadOnlyVersionList();
     void ParseVersionListBody(engine::ByteReader& reader);
+    void ProcessBundleInfo(const BundleName& bundleName, int length, uint32_t crc,
+                           bool storageInReadOnly);
+    void ProcessAssetInfo(const BundleName& bundleName,
+                          std::span<const BundleRecord::Asset> assets);
     void ProcessAssetDependencyInfo(const BundleRecord::Asset& asset);
     void FetchResourceLists();
     bool ParseResourceList(engine::ByteView bytes, bool readOnly);
@@ -79,9 +86,16 @@ private:
 
     ResourceMod& _resources;
     std::vector<CheckInfo> _checkInfos;
+    std::string _roVersionListPath;
     std::string _rwVersionListPath;
+    std::string _roResourceListPath;
     std::string _rwResourceListPath;
-    engine::Bytes _roVersionListBody;  ///< Kept while a read-write version list is fetched.
+    std::string _roVersionListUri;
+    std::string _rwVersionListUri;
+    std::string _roResourceListUri;
+    std::string _rwResourceListUri;
+    engine::Bytes
+        _roStream;  ///< The read-only version list's body, until it is known to be needed.
     bool _started = false;
     bool _roResourceListReady = false;
     bool _rwResourceListReady = false;

@@ -98,9 +98,14 @@ void Agent::UpdateLoadFile() {
                            Format("Can not load asset bundle from file '{0}'.", name),
                            ended->error);
     }
-    _resources.BundlePool.Register(std::make_unique<BundleObject>(name.ToString(), ended->result));
-    _resources.BundlePool.Spawn(ended->result.get());
-    UseBundle(ended->result);
+    BundleLoadCompleted(ended->result);
+}
+
+void Agent::BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle) {
+    const std::string& name = _task->BundleInfo.BundleName.ToString();
+    _resources.BundlePool.Register(std::make_unique<BundleObject>(name, bundle));
+    _resources.BundlePool.Spawn(bundle.get());
+    UseBundle(bundle);
 }
 
 void Agent::UpdateLoadAsset() {

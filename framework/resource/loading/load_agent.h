@@ -33,6 +33,7 @@ private:
     void UpdateLoadFile();
     void UpdateLoadAsset();
     void UpdateLoadScene();
+    void BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle);
     void UseBundle(std::shared_ptr<engine::Bundle> bundle);
     void RegisterAndFinish(const AssetPtr& asset);
     void Finish(const AssetPtr& asset);

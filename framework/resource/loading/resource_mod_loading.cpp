@@ -60,7 +60,13 @@ void ResourceMod::LoadScene(const std::string& assetName, const SceneLoadCallbac
     if (assetName.empty()) return Log::Error("Scene asset name is invalid.");
     if (Mod::Core->EditorMode())
         return _editorLoader->LoadScene(assetName, loadCallbacks, userData);
-    LoadMainAsset<SceneLoadTask>(ResourceName(assetName), loadCallbacks, userData,
+    LoadLevelAsset(ResourceName(assetName), loadCallbacks, userData);
+}
+
+void ResourceMod::LoadLevelAsset(const ResourceName& assetName,
+                                 const SceneLoadCallbacks& loadCallbacks,
+                                 const std::any& userData) {
+    LoadMainAsset<SceneLoadTask>(assetName, loadCallbacks, userData,
                                  "Can not load dependency asset '{0}' when load scene '{1}'.");
 }
 

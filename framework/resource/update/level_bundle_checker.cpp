@@ -9,7 +9,12 @@ Checker::LevelBundleChecker(ResourceMod& resources) : _resources(resources) {
 }
 
 void Checker::AddNeedUpdateLevelBundle(const std::vector<int>& level, const LevelBundleInfo& info) {
-    for (const int each : level) _levelBundleInfos[each].push_back(info);
+    AddLevelBundleInfo(level, info);
+}
+
+void Checker::AddLevelBundleInfo(const std::vector<int>& level,
+                                 const LevelBundleInfo& levelBundleInfo) {
+    for (const int each : level) _levelBundleInfos[each].push_back(levelBundleInfo);
 }
 
 void Checker::DoCheck(int level) {

@@ -21,6 +21,7 @@ public:
     void ReadyToUpdate(int level);
 
 private:
+    void AddLevelBundleInfo(const std::vector<int>& level, const LevelBundleInfo& levelBundleInfo);
     void OnBundleUpdateSuccess(const BundleUpdateSuccessEventArgs& e);
 
     ResourceMod& _resources;

@@ -26,14 +26,7 @@ public:
         if (_task->Status != TaskStatus::Doing) return;
         _waitTime += realElapseSeconds;
         if (_waitTime >= _task->Timeout) return Fail("Timeout");
-        if (!_webRequest) return;
-        switch (_webRequest->Poll()) {
-            using enum engine::WebRequest::Status;
-            case Running: return OnRunning();
-            case Done: return OnDone();
-            case NetworkError: return Fail(_webRequest->Error());
-            case HttpError: return Fail(engine::Format(_httpError, _webRequest->ResponseCode()));
-        }
+        if (_webRequest) WebRequestTick();
     }
 
     void Recycle() final {
@@ -60,6 +53,16 @@ protected:
     float _waitTime = 0;
 
 private:
+    void WebRequestTick() {
+        switch (_webRequest->Poll()) {
+            using enum engine::WebRequest::Status;
+            case Running: return OnRunning();
+            case Done: return OnDone();
+            case NetworkError: return Fail(_webRequest->Error());
+            case HttpError: return Fail(engine::Format(_httpError, _webRequest->ResponseCode()));
+        }
+    }
+
     std::string_view _sampleName;
     std::string_view _httpError;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/decimal.h"
 #include "engine/base/math.h"
 #include "game/data/text_tables/row_reader.h"
+#include "game/data/text_tables/table_names.h"
 
 enum class AudioType {
     BuyCar = 1,
@@ -25,13 +26,13 @@ enum class AudioType {
 enum class RoadEndPointEnum { Lift = 1, Right };
 
 /// Names a record's table, and declares how one of its rows is read.
-#define TEXT_ROW(table)                               \
-    static constexpr std::string_view kTable = table; \
+#define TEXT_ROW(table)                                                 \
+    static constexpr std::string_view kTable = Game::TableNames::table; \
     void Read(const RowReader& row)
 
 /// How a car level handles in the race, and what the race's shop asks for it.
 struct CarDesc {
-    TEXT_ROW("car");
+    TEXT_ROW(cfg_CarTableName);
 
     int ID = 0;
     std::string name;
@@ -73,7 +74,7 @@ struct CarDesc {
 
 /// The road of a map level: its `blocks` are grid groups.
 struct RoadDesc {
-    TEXT_ROW("road");
+    TEXT_ROW(cfg_RoadTableName);
 
     int ID = 0;
     int reward = 0;
@@ -86,7 +87,7 @@ struct RoadDesc {
 
 /// A stage of the endless road.
 struct EndlessDesc {
-    TEXT_ROW("endless");
+    TEXT_ROW(cfg_EndlessTableName);
 
     int ID = 0;
     int range = 0;
@@ -100,7 +101,7 @@ struct EndlessDesc {
 
 /// A stretch of road.
 struct GridDesc {
-    TEXT_ROW("grid");
+    TEXT_ROW(cfg_GridTableName);
 
     int ID = 0;
     int resId = 0;
@@ -115,7 +116,7 @@ struct GridDesc {
 
 /// A run of grids, its `blocks`, with the things that stand on them.
 struct GridGroupDesc {
-    TEXT_ROW("gridgroup");
+    TEXT_ROW(cfg_GridGroupTableName);
 
     int ID = 0;
     std::string desc;
@@ -126,7 +127,7 @@ struct GridGroupDesc {
 
 /// The tile that a grid is paved with.
 struct GridResDesc {
-    TEXT_ROW("gridres");
+    TEXT_ROW(cfg_GridResTableName);
 
     int ID = 0;
     std::string name;
@@ -136,7 +137,7 @@ struct GridResDesc {
 
 /// A colour scheme; the channels run from 0 to 255.
 struct SceneColorDesc {
-    TEXT_ROW("scenecolor");
+    TEXT_ROW(cfg_SceneColorTableName);
 
     int ID = 0;
     std::string texture;
@@ -147,7 +148,7 @@ struct SceneColorDesc {
 
 /// A pickup or a prop, placed with a grid group.
 struct SceneObjDesc {
-    TEXT_ROW("sceneobj");
+    TEXT_ROW(cfg_SceneObjTableName);
 
     /// Its row, as the table would hold it.
     std::string ConvertToTableLine() const;
@@ -164,7 +165,7 @@ struct SceneObjDesc {
 
 /// Light, fog and grip.
 struct WeatherDesc {
-    TEXT_ROW("weather");
+    TEXT_ROW(cfg_WeatherTableName);
 
     int ID = 0;
     std::string desc;
@@ -181,7 +182,7 @@ struct WeatherDesc {
 };
 
 struct SoundDesc {
-    TEXT_ROW("sound");
+    TEXT_ROW(cfg_SoundTableName);
 
     AudioType eType{};
     std::string Name;
@@ -189,7 +190,7 @@ struct SoundDesc {
 };
 
 struct EffectDesc {
-    TEXT_ROW("Effect");
+    TEXT_ROW(cfg_EffectTableName);
 
     int id = 0;
     std::string Name;
@@ -198,7 +199,7 @@ struct EffectDesc {
 
 /// A slot of the prize wheel; its `text` is a translation key.
 struct PrizeDesc {
-    TEXT_ROW("prize");
+    TEXT_ROW(cfg_prizeTableName);
 
     int ID = 0;
     int type = 0;
@@ -210,7 +211,7 @@ struct PrizeDesc {
 
 /// See Excel_Conf.
 struct ConfDesc {
-    TEXT_ROW("conf");
+    TEXT_ROW(cfg_ConfTableName);
 
     std::string Key;
     std::string Value;
@@ -218,7 +219,7 @@ struct ConfDesc {
 
 /// A text of the race.
 struct TranslationDesc {
-    TEXT_ROW("translation");
+    TEXT_ROW(cfg_TranslationTableName);
 
     /// The text in the race's language.
     const std::string& Current() const;
@@ -233,7 +234,7 @@ struct TranslationDesc {
 // The game loads the tables of the records below, but reads none of their rows.
 
 struct RoadModelDesc {
-    TEXT_ROW("RoadModel");
+    TEXT_ROW(cfg_RoadModelTableName);
 
     int ID = 0;
     std::string desc;
@@ -242,7 +243,7 @@ struct RoadModelDesc {
 };
 
 struct ItemDesc {
-    TEXT_ROW("item");
+    TEXT_ROW(cfg_ItemTableName);
 
     int ID = 0;
     std::string name;
@@ -255,7 +256,7 @@ struct ItemDesc {
 };
 
 struct TaskDesc {
-    TEXT_ROW("missions");
+    TEXT_ROW(cfg_TaskTableName);
 
     int ID = 0;
     int task_id = 0;
@@ -273,7 +274,7 @@ struct TaskDesc {
 };
 
 struct BoostPriceDesc {
-    TEXT_ROW("BoostPrice");
+    TEXT_ROW(cfg_BoostPriceTableName);
 
     int boost_id = 0;
     int time_hour = 0;
@@ -284,7 +285,7 @@ struct BoostPriceDesc {
 };
 
 struct daysloginDesc {
-    TEXT_ROW("daysLogin");
+    TEXT_ROW(cfg_daysloginTableName);
 
     int day = 0;
     int type = 0;
@@ -294,7 +295,7 @@ struct daysloginDesc {
 };
 
 struct ADCarsDesc {
-    TEXT_ROW("ADCars");
+    TEXT_ROW(cfg_adCarsTableName);
 
     int id = 0;
     std::vector<int> random_levelList;
@@ -302,7 +303,7 @@ struct ADCarsDesc {
 };
 
 struct FreeCarsDesc {
-    TEXT_ROW("FreeCars");
+    TEXT_ROW(cfg_FreeCarsTableName);
 
     int id = 0;
     std::vector<int> random_levelList;
@@ -310,7 +311,7 @@ struct FreeCarsDesc {
 };
 
 struct FreeFonusDesc {
-    TEXT_ROW("FreeBonus");
+    TEXT_ROW(cfg_FreeBonusTableName);
 
     int id = 0;
     int type = 0;
@@ -323,7 +324,7 @@ struct FreeFonusDesc {
 };
 
 struct FreeCarsLevelUpDesc {
-    TEXT_ROW("FreeCarsLevelUp");
+    TEXT_ROW(cfg_FreeCarsLevelUpTableName);
 
     int minus_level = 0;
     int freelevelup_chance = 0;
@@ -331,7 +332,7 @@ struct FreeCarsLevelUpDesc {
 };
 
 struct OfflineRewardDesc {
-    TEXT_ROW("offlinereward");
+    TEXT_ROW(cfg_OfflineRewardTableName);
 
     int min_time = 0;
     int max_time = 0;
@@ -339,7 +340,7 @@ struct OfflineRewardDesc {
 };
 
 struct HintDesc {
-    TEXT_ROW("hint");
+    TEXT_ROW(cfg_HintTableName);
 
     int ID = 0;
     int type = 0;
@@ -349,7 +350,7 @@ struct HintDesc {
 };
 
 struct UserLevelDataDesc {
-    TEXT_ROW("UserLevelData");
+    TEXT_ROW(cfg_UserLevelDataTableName);
 
     int user_level = 0;
     int level_up_exp = 0;

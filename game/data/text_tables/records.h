@@ -26,34 +26,42 @@ struct ByKey {
     Desc operator()(int id) const { return (*this)(std::to_string(id)); }
 };
 
-/// The records that were built from one table so far.
+// The records that were built from a table so far are kept in a list, in a map, or in both.
+
 template <class Desc>
-struct Records {
-    const std::vector<Desc>& List() {
-        if (!list.empty()) return list;
-        const int count = Tools::TableReader::GetTableTotleRowNum(Desc::kTable);
-        for (int i = 0; i < count; ++i) list.push_back(ByRowIndex<Desc>()(i));
-        if constexpr (requires { &Desc::ID; })
-            if (indexesList)
-                for (const Desc& desc : list) byId[desc.ID] = desc;
-        return list;
-    }
+using DescsById = std::map<int, Desc>;
+template <class Desc>
+using DescsByText = std::map<std::string, Desc, std::less<>>;
 
-    const Desc& ById(int id) {
-        if (const auto known = byId.find(id); known != byId.end()) return known->second;
-        const auto listed = std::ranges::find(list, id, &Desc::ID);
-        return byId[id] = listed != list.end() && id > 0 ? *listed : ByKey<Desc>()(id);
-    }
+/// Fills an empty list with every row of its table.
+template <class Desc>
+const std::vector<Desc>& Listed(std::vector<Desc>& list) {
+    if (!list.empty()) return list;
+    const int count = Tools::TableReader::GetTableTotleRowNum(Desc::kTable);
+    for (int i = 0; i < count; ++i) list.push_back(ByRowIndex<Desc>()(i));
+    return list;
+}
 
-    const Desc& ByText(std::string_view key) {
-        if (const auto known = byText.find(key); known != byText.end()) return known->second;
-        return byText[std::string(key)] = ByKey<Desc>()(key);
-    }
+/// Fills the map along with the list. The last row of an id wins there.
+template <class Desc>
+const std::vector<Desc>& Listed(std::vector<Desc>& list, DescsById<Desc>& dict) {
+    if (list.empty())
+        for (const Desc& desc : Listed(list)) dict[desc.ID] = desc;
+    return list;
+}
 
-    bool indexesList = false;  ///< Listing fills `byId` too, where the last row of an id wins.
-    std::vector<Desc> list;
-    std::map<int, Desc> byId;
-    std::map<std::string, Desc, std::less<>> byText;
-};
+/// From the map, which gets it from the list or else from the table.
+template <class Desc>
+const Desc& LookUp(DescsById<Desc>& dict, const std::vector<Desc>& list, int id) {
+    if (const auto known = dict.find(id); known != dict.end()) return known->second;
+    const auto listed = std::ranges::find(list, id, &Desc::ID);
+    return dict[id] = listed != list.end() && id > 0 ? *listed : ByKey<Desc>()(id);
+}
+
+template <class Desc>
+const Desc& LookUp(DescsByText<Desc>& dict, std::string_view key) {
+    if (const auto known = dict.find(key); known != dict.end()) return known->second;
+    return dict[std::string(key)] = ByKey<Desc>()(key);
+}
 
 }  // namespace Game

@@ -35,12 +35,12 @@ engine::Routine TableMgr::LoadTables(engine::Delegate<> callBack) {
 }
 
 void TableMgr::DoPreLoadTable(std::string_view name) {
-    if (name == GridResDesc::kTable) m_GridRes.List();
-    if (name == GridGroupDesc::kTable) m_GridGroup.List();
-    if (name == GridDesc::kTable) m_Grid.List();
-    if (name == RoadDesc::kTable) m_Road.List();
-    if (name == EndlessDesc::kTable) m_Endless.List();
-    if (name == SceneObjDesc::kTable) m_SceneObj.List();
+    if (name == cfg_GridResTableName) GetGridResDescList();
+    if (name == cfg_GridGroupTableName) GetGridGroupDescList();
+    if (name == cfg_GridTableName) GetGridDescList();
+    if (name == cfg_RoadTableName) GetRoadDescList();
+    if (name == cfg_EndlessTableName) GetEndlessDescList();
+    if (name == cfg_SceneObjTableName) GetSceneObjDescList();
 }
 
 }  // namespace Game

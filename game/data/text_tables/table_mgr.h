@@ -7,7 +7,7 @@ namespace Game {
 
 /// The race's text tables, as typed records. Each record is built once, and references to it stay
 /// good for the run. An id or a key that no row has gives the first row's record.
-class TableMgr {
+class TableMgr : public TableNames {
 public:
     /// Of the built-in resources that hold the tables.
     static constexpr std::string_view cfg_ExcelBasePath = "Data/";
@@ -28,32 +28,44 @@ public:
     /// Builds that table's records now, if it is one of the six that roads are made from.
     void DoPreLoadTable(std::string_view name);
 
-    const CarDesc& GetCarDesc(int id) { return m_Car.ById(id); }
-    const RoadDesc& GetRoadDesc(int id) { return m_Road.ById(id); }
-    const EndlessDesc& GetEndlessDesc(int id) { return m_Endless.ById(id); }
-    const GridGroupDesc& GetGridGroupDesc(int id) { return m_GridGroup.ById(id); }
-    const GridDesc& GetGridDesc(int id) { return m_Grid.ById(id); }
-    const GridResDesc& GetGridResDesc(int id) { return m_GridRes.ById(id); }
-    const SceneColorDesc& GetSceneColorDesc(int id) { return m_SceneColor.ById(id); }
-    const SceneObjDesc& GetSceneObjDesc(int id) { return m_SceneObj.ById(id); }
-    const ConfDesc& GetConfDesc(std::string_view key) { return m_Conf.ByText(key); }
+    const CarDesc& GetCarDesc(int id) { return LookUp(CarDict, CarList, id); }
+    const RoadDesc& GetRoadDesc(int id) { return LookUp(RoadDict, RoadList, id); }
+    const EndlessDesc& GetEndlessDesc(int id) { return LookUp(EndlessDict, EndlessList, id); }
+    const GridGroupDesc& GetGridGroupDesc(int id) {
+        return LookUp(GridGroupDict, GridGroupList, id);
+    }
+    const GridDesc& GetGridDesc(int id) { return LookUp(GridDict, GridList, id); }
+    const GridResDesc& GetGridResDesc(int id) { return LookUp(GridResDict, GridResList, id); }
+    const SceneColorDesc& GetSceneColorDesc(int id) {
+        return LookUp(SceneColorDict, SceneColorList, id);
+    }
+    const SceneObjDesc& GetSceneObjDesc(int id) { return LookUp(SceneObjDict, SceneObjList, id); }
+    const ConfDesc& GetConfDesc(std::string_view key) { return LookUp(ConfDict, key); }
     const TranslationDesc& GetTranslationDescDesc(std::string_view key) {
-        return m_Translation.ByText(key);
+        return LookUp(TranslationDict, key);
     }
 
     // Every row, in the table's order.
-    const std::vector<CarDesc>& GetCarDescList() { return m_Car.List(); }
-    const std::vector<RoadDesc>& GetRoadDescList() { return m_Road.List(); }
-    const std::vector<EndlessDesc>& GetEndlessDescList() { return m_Endless.List(); }
-    const std::vector<GridGroupDesc>& GetGridGroupDescList() { return m_GridGroup.List(); }
-    const std::vector<GridDesc>& GetGridDescList() { return m_Grid.List(); }
-    const std::vector<GridResDesc>& GetGridResDescList() { return m_GridRes.List(); }
-    const std::vector<SceneColorDesc>& GetSceneColorDescList() { return m_SceneColor.List(); }
-    const std::vector<SceneObjDesc>& GetSceneObjDescList() { return m_SceneObj.List(); }
-    const std::vector<SoundDesc>& GetSoundDescList() { return m_Sound.List(); }
-    const std::vector<PrizeDesc>& GetPrizeDescList() { return m_Prize.List(); }
-    const std::vector<WeatherDesc>& GetWeatherDescList() { return m_Weather.List(); }
-    const std::vector<EffectDesc>& GeEffectDescList() { return m_Effect.List(); }
+    const std::vector<CarDesc>& GetCarDescList() { return Listed(CarList); }
+    const std::vector<RoadDesc>& GetRoadDescList() { return Listed(RoadList, RoadDict); }
+    const std::vector<EndlessDesc>& GetEndlessDescList() {
+        return Listed(EndlessList, EndlessDict);
+    }
+    const std::vector<GridGroupDesc>& GetGridGroupDescList() {
+        return Listed(GridGroupList, GridGroupDict);
+    }
+    const std::vector<GridDesc>& GetGridDescList() { return Listed(GridList, GridDict); }
+    const std::vector<GridResDesc>& GetGridResDescList() {
+        return Listed(GridResList, GridResDict);
+    }
+    const std::vector<SceneColorDesc>& GetSceneColorDescList() { return Listed(SceneColorList); }
+    const std::vector<SceneObjDesc>& GetSceneObjDescList() {
+        return Listed(SceneObjList, SceneObjDict);
+    }
+    const std::vector<SoundDesc>& GetSoundDescList() { return Listed(SoundList); }
+    const std::vector<PrizeDesc>& GetPrizeDescList() { return Listed(prizeList); }
+    const std::vector<WeatherDesc>& GetWeatherDescList() { return Listed(WeatherList); }
+    const std::vector<EffectDesc>& GeEffectDescList() { return Listed(EffectList); }
 
     // These read a row afresh: `ReadRoadDesc(id)`, `ReadRoadDescByRowIndex(index)`.
     static constexpr ByKey<CarDesc> ReadCarDesc{};
@@ -88,20 +100,28 @@ public:
     static constexpr auto GetTableFirstLine = Tools::TableReader::GetTableTitle;
 
 private:
-    Records<CarDesc> m_Car;
-    Records<RoadDesc> m_Road{.indexesList = true};
-    Records<EndlessDesc> m_Endless{.indexesList = true};
-    Records<GridGroupDesc> m_GridGroup{.indexesList = true};
-    Records<GridDesc> m_Grid{.indexesList = true};
-    Records<GridResDesc> m_GridRes{.indexesList = true};
-    Records<SceneColorDesc> m_SceneColor;
-    Records<SceneObjDesc> m_SceneObj{.indexesList = true};
-    Records<SoundDesc> m_Sound;
-    Records<PrizeDesc> m_Prize;
-    Records<WeatherDesc> m_Weather;
-    Records<EffectDesc> m_Effect;
-    Records<ConfDesc> m_Conf;
-    Records<TranslationDesc> m_Translation;
+    DescsById<CarDesc> CarDict;
+    std::vector<CarDesc> CarList;
+    DescsById<RoadDesc> RoadDict;
+    std::vector<RoadDesc> RoadList;
+    DescsById<EndlessDesc> EndlessDict;
+    std::vector<EndlessDesc> EndlessList;
+    DescsById<GridGroupDesc> GridGroupDict;
+    std::vector<GridGroupDesc> GridGroupList;
+    DescsById<GridDesc> GridDict;
+    std::vector<GridDesc> GridList;
+    DescsById<GridResDesc> GridResDict;
+    std::vector<GridResDesc> GridResList;
+    DescsById<SceneColorDesc> SceneColorDict;
+    std::vector<SceneColorDesc> SceneColorList;
+    DescsById<SceneObjDesc> SceneObjDict;
+    std::vector<SceneObjDesc> SceneObjList;
+    std::vector<SoundDesc> SoundList;
+    std::vector<PrizeDesc> prizeList;
+    std::vector<WeatherDesc> WeatherList;
+    std::vector<EffectDesc> EffectList;
+    DescsByText<ConfDesc> ConfDict;
+    DescsByText<TranslationDesc> TranslationDict;
 };
 
 }  // namespace Game

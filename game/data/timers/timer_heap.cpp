@@ -15,7 +15,7 @@ using Timer = std::shared_ptr<AbsTimerData>;
 struct State {
     uint32_t nextTimerId = 0;
     uint64_t tick = 0;  ///< 32 bits would last for only 49 days of a game left running.
-    KeyedPriorityQueue<uint32_t, Timer, uint64_t> queue;
+    KeyedPriorityQueue<uint32_t, Timer, uint64_t> m_queue;
     std::optional<double> started;  ///< The stopwatch's reading at the first Tick.
     std::mutex timerLock;           ///< Guards the queue.
 };
@@ -24,12 +24,12 @@ State& state = engine::GameStatic<State>();
 /// The first timer if it is due, already queued again if it repeats.
 Timer TakeDue() {
     const std::lock_guard lock(state.timerLock);
-    Timer timer = state.queue.Peek();
+    Timer timer = state.m_queue.Peek();
     if (!timer || state.tick < timer->NextTick) return nullptr;
-    state.queue.Dequeue();
+    state.m_queue.Dequeue();
     if (timer->Interval != 0) {
         timer->NextTick += timer->Interval;
-        state.queue.Enqueue(timer->Id, timer, timer->NextTick);
+        state.m_queue.Enqueue(timer->Id, timer, timer->NextTick);
     }
     return timer;
 }
@@ -44,7 +44,7 @@ void Prepare(AbsTimerData& p, uint32_t start, uint32_t interval) {
 
 uint32_t AddTimer(Timer p) {
     const std::lock_guard lock(state.timerLock);
-    state.queue.Enqueue(p->Id, p, p->NextTick);
+    state.m_queue.Enqueue(p->Id, p, p->NextTick);
     return p->Id;
 }
 
@@ -54,12 +54,12 @@ uint32_t AddTimer(uint32_t start, uint32_t interval, engine::Delegate<> handler)
 
 void DelTimer(uint32_t timerId) {
     const std::lock_guard lock(state.timerLock);
-    state.queue.Remove(timerId);
+    state.m_queue.Remove(timerId);
 }
 
 Timer GetTimer(uint32_t timerId) {
     const std::lock_guard lock(state.timerLock);
-    return state.queue.Get(timerId);
+    return state.m_queue.Get(timerId);
 }
 
 uint32_t GetLeftTimeById(uint32_t timerId) { return GetLeftTime(GetTimer(timerId).get()); }

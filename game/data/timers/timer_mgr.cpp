@@ -10,7 +10,7 @@
 using engine::Time;
 
 namespace {
-auto& instance = engine::GameStatic<engine::Ref<TimerMgr>>();
+auto& _Instance = engine::GameStatic<engine::Ref<TimerMgr>>();
 }
 
 ENGINE_TYPE(TimerMgr, engine::Component);
@@ -59,13 +59,13 @@ void TimerMgr::Timer::Resume() {
 }
 
 TimerMgr* TimerMgr::Instance() {
-    if (!instance) instance = engine::Scene::FindFirst<TimerMgr>();
-    return instance;
+    if (!_Instance) _Instance = engine::Scene::FindFirst<TimerMgr>();
+    return _Instance;
 }
 
 void TimerMgr::OnCreate() {
     if (Instance() && Instance() != this) return Destroy();
-    instance = this;
+    _Instance = this;
 }
 
 void TimerMgr::OnUpdate() {

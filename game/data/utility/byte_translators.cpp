@@ -11,27 +11,33 @@ using engine::Type;
 using engine::Value;
 using engine::Vec3;
 
-const SerializationSurrogate Vector3SerializationSurrogate{
-    typeid(Vec3), {{"x", offsetof(Vec3, x)}, {"y", offsetof(Vec3, y)}, {"z", offsetof(Vec3, z)}}};
-const SerializationSurrogate ColorSerializationSurrogate{typeid(Color),
-                                                         {{"r", offsetof(Color, r)},
-                                                          {"g", offsetof(Color, g)},
-                                                          {"b", offsetof(Color, b)},
-                                                          {"a", offsetof(Color, a)}}};
-const SerializationSurrogate QuaternionSerializationSurrogate{typeid(Quat),
-                                                              {{"w", offsetof(Quat, w)},
-                                                               {"x", offsetof(Quat, x)},
-                                                               {"y", offsetof(Quat, y)},
-                                                               {"z", offsetof(Quat, z)}}};
+Vector3SerializationSurrogate::Vector3SerializationSurrogate()
+    : SerializationSurrogate{
+          typeid(Vec3),
+          {{ValX, offsetof(Vec3, x)}, {ValY, offsetof(Vec3, y)}, {ValZ, offsetof(Vec3, z)}}} {}
+
+ColorSerializationSurrogate::ColorSerializationSurrogate()
+    : SerializationSurrogate{typeid(Color),
+                             {{ValR, offsetof(Color, r)},
+                              {ValG, offsetof(Color, g)},
+                              {ValB, offsetof(Color, b)},
+                              {ValA, offsetof(Color, a)}}} {}
+
+QuaternionSerializationSurrogate::QuaternionSerializationSurrogate()
+    : SerializationSurrogate{typeid(Quat),
+                             {{ValW, offsetof(Quat, w)},
+                              {ValX, offsetof(Quat, x)},
+                              {ValY, offsetof(Quat, y)},
+                              {ValZ, offsetof(Quat, z)}}} {}
 
 namespace {
 
-const SerializationSurrogate* const surrogateSelector[] = {&Vector3SerializationSurrogate,
-                                                           &ColorSerializationSurrogate};
+const SerializationSurrogate surrogateSelector[] = {Vector3SerializationSurrogate(),
+                                                    ColorSerializationSurrogate()};
 
 const SerializationSurrogate* SurrogateFor(const Type& type) {
-    for (const auto* surrogate : surrogateSelector)
-        if (surrogate->type == *type.info) return surrogate;
+    for (const auto& surrogate : surrogateSelector)
+        if (surrogate.type == *type.info) return &surrogate;
     return nullptr;
 }
 

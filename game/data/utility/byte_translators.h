@@ -27,9 +27,31 @@ struct SerializationSurrogate {
     std::vector<std::pair<const char*, size_t>> keys;
 };
 
-extern const SerializationSurrogate Vector3SerializationSurrogate;
-extern const SerializationSurrogate ColorSerializationSurrogate;
-extern const SerializationSurrogate QuaternionSerializationSurrogate;
+struct Vector3SerializationSurrogate : SerializationSurrogate {
+    static constexpr const char* ValX = "x";
+    static constexpr const char* ValY = "y";
+    static constexpr const char* ValZ = "z";
+
+    Vector3SerializationSurrogate();
+};
+
+struct ColorSerializationSurrogate : SerializationSurrogate {
+    static constexpr const char* ValR = "r";
+    static constexpr const char* ValG = "g";
+    static constexpr const char* ValB = "b";
+    static constexpr const char* ValA = "a";
+
+    ColorSerializationSurrogate();
+};
+
+struct QuaternionSerializationSurrogate : SerializationSurrogate {
+    static constexpr const char* ValW = "w";
+    static constexpr const char* ValX = "x";
+    static constexpr const char* ValY = "y";
+    static constexpr const char* ValZ = "z";
+
+    QuaternionSerializationSurrogate();
+};
 
 class StructTranslatorUtility {
 public:
