@@ -118,8 +118,7 @@ void DebuggerMod::OnGui(Gui& gui) {
     }
     // A page may set the rectangle while the window is being drawn, and that goes first.
     const engine::GuiRect before = WindowRect;
-    const auto dragged =
-        gui.Window(before, kTitle, [&] { DrawDebuggerWindowGroup(gui, _windowRoot); });
+    const auto dragged = gui.Window(before, kTitle, [&] { DrawWindow(gui); });
     if (WindowRect == before) WindowRect = dragged;
 }
 
@@ -128,8 +127,9 @@ void DebuggerMod::DrawIconWindow(Gui& gui) {
     gui.Space(5);
     _consoleWindow->RefreshCount();
     Severity worst = Severity::Info;
-    for (const Severity kind : {Severity::Warning, Severity::Error, Severity::Exception})
-        if (_consoleWindow->Count(kind) > 0) worst = kind;
+    if (_consoleWindow->WarningCount() > 0) worst = Severity::Warning;
+    if (_consoleWindow->ErrorCount() > 0) worst = Severity::Error;
+    if (_consoleWindow->ExceptionCount() > 0) worst = Severity::Exception;
     const auto fps = static_cast<int64_t>(std::nearbyint(_fpsCounter.CurrentFps())) % 100;
     if (!gui.Button(engine::ToText(fps, "00"), 40, _consoleWindow->GetLogStringColor(worst)))
         return;

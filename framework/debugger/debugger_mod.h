@@ -53,6 +53,7 @@ private:
     void RegisterPages();
     void ApplyActivation();
     void OnGui(engine::Gui& gui);
+    void DrawWindow(engine::Gui& gui) { DrawDebuggerWindowGroup(gui, _windowRoot); }
     void DrawIconWindow(engine::Gui& gui);
     void DrawDebuggerWindowGroup(engine::Gui& gui, IDebuggerWindowGroup& group);
 

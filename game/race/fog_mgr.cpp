@@ -5,6 +5,14 @@
 
 using namespace engine;
 
+namespace {
+
+void DoSetSkyColor(Color color) { Fog::color = color; }
+void DoSetStartParam(float distance) { Fog::start = distance; }
+void DoSetEndParam(float distance) { Fog::end = distance; }
+
+}  // namespace
+
 FogMgr::FogMgr() {
     Fog::start = kDefaultStart;
     Fog::end = kDefaultEnd;
@@ -12,12 +20,9 @@ FogMgr::FogMgr() {
 
 void FogMgr::OpenFog(Color tarColor, float fStartParam, float fEndParam, bool isTween) {
     Fog::enabled = true;
-    const auto change = [&]<class T>(Tween& tween, T& value, T target) {
-        WeatherTransition(tween, *this, value, target, isTween, [&value](T now) { value = now; });
-    };
-    change(fogColorTween, Fog::color, tarColor);
-    change(fogStartTween, Fog::start, fStartParam);
-    change(fogEndTween, Fog::end, fEndParam);
+    WeatherTransition(fogColorTween, *this, Fog::color, tarColor, isTween, DoSetSkyColor);
+    WeatherTransition(fogStartTween, *this, Fog::start, fStartParam, isTween, DoSetStartParam);
+    WeatherTransition(fogEndTween, *this, Fog::end, fEndParam, isTween, DoSetEndParam);
 }
 
 void FogMgr::CloseFog() { Fog::enabled = false; }

@@ -112,5 +112,7 @@ void WeatherMgr::onLightChangeFinish() {
 
 void WeatherMgr::PlayBgColorChange(Color targetColor) {
     WeatherTransition(bgColorTween, *this, m_CurCamera->backgroundColor, targetColor, true,
-                      [this](Color color) { m_CurCamera->backgroundColor = color; });
+                      [this](Color color) { onBgColorChanged(color); });
 }
+
+void WeatherMgr::onBgColorChanged(Color color) { m_CurCamera->backgroundColor = color; }

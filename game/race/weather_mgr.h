@@ -43,6 +43,7 @@ private:
     void PlayLightTween(float finalParam);
     void onLightChanged(float intensity);
     void onLightChangeFinish();
+    void onBgColorChanged(engine::Color color);
 
     engine::Ref<engine::Node> m_CameraObj, m_LightObj;
     std::vector<engine::Ref<engine::Node>> m_CameraChildren;  ///< Direct children only.

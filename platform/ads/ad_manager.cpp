@@ -87,7 +87,7 @@ void TLMAdmobManager::OnCreate() {
 void TLMAdmobManager::OnStart() {
     if (admobAppid.empty())
         Console::Info("TLMAdmobManager error:admobAppid is null please invoke Initialize");
-    if (!m_Video.advert) initAdmobRewardedVideo();
+    if (!rewardBasedVideo.advert) initAdmobRewardedVideo();
     services.ads->testSuiteDismissed = [] {
         Console::Info("HandleMediationTestSuiteDismissed event received");
     };
@@ -96,7 +96,7 @@ void TLMAdmobManager::OnStart() {
 }
 
 void TLMAdmobManager::OnDestroy() {
-    for (const Slot* slot : {&m_Video, &m_Interstitial, &m_Banner})
+    for (const Slot* slot : {&rewardBasedVideo, &admobInterstitialAd, &bannerView})
         if (slot->advert) slot->advert->Destroy();
 }
 
@@ -116,16 +116,18 @@ platform::AdRequest TLMAdmobManager::CreateAdRequest() const {
 
 void TLMAdmobManager::RequestRewardedVideoAd(std::string adUnitId, bool isRetry) {
     constexpr std::string_view kOperation = "RequestRewardedVideoAd";
-    if (!BeginRequest(m_Video, kOperation, adUnitId) || RefuseRequest(m_Video, kOperation)) return;
-    if (!m_Video.advert) initAdmobRewardedVideo();
-    m_Video.retryCount = isRetry ? m_Video.retryCount + 1 : 0;
-    m_Video.unitId = std::move(adUnitId);
-    StartLoad(m_Video);
+    if (!BeginRequest(rewardBasedVideo, kOperation, adUnitId) ||
+        RefuseRequest(rewardBasedVideo, kOperation))
+        return;
+    if (!rewardBasedVideo.advert) initAdmobRewardedVideo();
+    rewardBasedVideo.retryCount = isRetry ? rewardBasedVideo.retryCount + 1 : 0;
+    rewardBasedVideo.unitId = std::move(adUnitId);
+    StartLoad(rewardBasedVideo);
 }
 
 void TLMAdmobManager::RequestInterstitialAd(std::string adUnitId, bool isRetry) {
     constexpr std::string_view kOperation = "RequestInterstitialAd";
-    Slot& slot = m_Interstitial;
+    Slot& slot = admobInterstitialAd;
     slot.retryCount = isRetry ? slot.retryCount + 1 : 0;  // Also for a call that loads nothing.
     if (!BeginRequest(slot, kOperation, adUnitId) || RefuseRequest(slot, kOperation)) return;
     slot.unitId = std::move(adUnitId);
@@ -135,18 +137,18 @@ void TLMAdmobManager::RequestInterstitialAd(std::string adUnitId, bool isRetry) 
 
 void TLMAdmobManager::RequestBanner(std::string adUnitId, BannerViewSize size,
                                     BannerViewPostion postion) {
-    m_Banner.unitId = std::move(adUnitId);
-    if (!BeginRequest(m_Banner, "RequestBanner", m_Banner.unitId)) return;
-    if (m_Banner.isLoading) {
+    bannerView.unitId = std::move(adUnitId);
+    if (!BeginRequest(bannerView, "RequestBanner", bannerView.unitId)) return;
+    if (bannerView.isLoading) {
         Console::Info("TLMAdmobManager RequestBanner warning:banner is loading");
-        return Report(m_Banner, AdAction::AlreadyLoading);
+        return Report(bannerView, AdAction::AlreadyLoading);
     }
     if (size < BannerViewSize::Normal || size > BannerViewSize::SmartBanner)
         size = BannerViewSize::Normal;
-    if (m_Banner.advert) m_Banner.advert->Destroy();
-    m_Banner.advert = services.ads->Create({AdKind::Banner, size, postion}, BannerListener());
+    if (bannerView.advert) bannerView.advert->Destroy();
+    bannerView.advert = services.ads->Create({AdKind::Banner, size, postion}, BannerListener());
     isBannerAdLoaded = false;
-    StartLoad(m_Banner);
+    StartLoad(bannerView);
 }
 
 bool TLMAdmobManager::BeginRequest(Slot& slot, std::string_view operation,
@@ -174,20 +176,21 @@ void TLMAdmobManager::StartLoad(Slot& slot) {
 }
 
 bool TLMAdmobManager::ShowRewardedVideoAd(int64_t scene1, int cid, int completion, int retry_show) {
-    if (Show(m_Video, IsRewardedVideoReady(), {scene1, cid, completion, retry_show})) return true;
-    RequestRewardedVideoAd(m_Video.unitId);
+    if (Show(rewardBasedVideo, IsRewardedVideoReady(), {scene1, cid, completion, retry_show}))
+        return true;
+    RequestRewardedVideoAd(rewardBasedVideo.unitId);
     return false;
 }
 
 bool TLMAdmobManager::ShowInterstitialAd(int64_t scene1, int cid, int completion, int retry_show) {
-    if (Show(m_Interstitial, IsInterstitialReady(), {scene1, cid, completion, retry_show}))
+    if (Show(admobInterstitialAd, IsInterstitialReady(), {scene1, cid, completion, retry_show}))
         return true;
-    RequestInterstitialAd(m_Interstitial.unitId);
+    RequestInterstitialAd(admobInterstitialAd.unitId);
     return false;
 }
 
 void TLMAdmobManager::ShowBannerView(int64_t scene1, int cid, int completion, int retry_show) {
-    Show(m_Banner, IsBannerReady(), {scene1, cid, completion, retry_show});
+    Show(bannerView, IsBannerReady(), {scene1, cid, completion, retry_show});
 }
 
 bool TLMAdmobManager::Show(Slot& slot, bool isReady, const ShowValues& show) {
@@ -205,7 +208,7 @@ bool TLMAdmobManager::Show(Slot& slot, bool isReady, const ShowValues& show) {
 }
 
 void TLMAdmobManager::HiddenBannerView() {
-    if (m_Banner.advert) m_Banner.advert->Hide();
+    if (bannerView.advert) bannerView.advert->Hide();
 }
 
 void TLMAdmobManager::ShowMediationTestSuite(const std::string& appid) {
@@ -214,11 +217,12 @@ void TLMAdmobManager::ShowMediationTestSuite(const std::string& appid) {
 
 void TLMAdmobManager::onNetWorkAviable(std::string_view networkType) {
     Console::Info(Format("TLMAdmobManager onNetWorkAviable networkType:{0}", networkType));
-    if (m_Interstitial.advert && !IsInterstitialReady())
-        RequestInterstitialAd(m_Interstitial.unitId);
-    if (m_Video.advert && !IsRewardedVideoReady()) RequestRewardedVideoAd(m_Video.unitId);
-    if (m_Banner.advert && !IsBannerReady())
-        RequestBanner(m_Banner.unitId, BannerViewSize::Normal, BannerViewPostion::Bottom);
+    if (admobInterstitialAd.advert && !IsInterstitialReady())
+        RequestInterstitialAd(admobInterstitialAd.unitId);
+    if (rewardBasedVideo.advert && !IsRewardedVideoReady())
+        RequestRewardedVideoAd(rewardBasedVideo.unitId);
+    if (bannerView.advert && !IsBannerReady())
+        RequestBanner(bannerView.unitId, BannerViewSize::Normal, BannerViewPostion::Bottom);
 }
 
 bool TLMAdmobManager::OnMessage(std::string_view method, std::string_view argument) {

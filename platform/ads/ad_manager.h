@@ -38,16 +38,16 @@ public:
     void ShowBannerView(int64_t scene1, int cid, int completion, int retry_show);
     void HiddenBannerView();
 
-    bool IsRewardedVideoReady() const { return m_Video.IsLoaded(); }
-    bool IsInterstitialReady() const { return m_Interstitial.IsLoaded(); }
-    bool IsBannerReady() const { return m_Banner.advert && isBannerAdLoaded; }
-    bool IsRewardedVideoAdLoading() const { return m_Video.isLoading; }
-    bool IsInterstitialAdLoading() const { return m_Interstitial.isLoading; }
+    bool IsRewardedVideoReady() const { return rewardBasedVideo.IsLoaded(); }
+    bool IsInterstitialReady() const { return admobInterstitialAd.IsLoaded(); }
+    bool IsBannerReady() const { return bannerView.advert && isBannerAdLoaded; }
+    bool IsRewardedVideoAdLoading() const { return rewardBasedVideo.isLoading; }
+    bool IsInterstitialAdLoading() const { return admobInterstitialAd.isLoading; }
 
     /// The unit that the manager's own requests use from now on.
-    void ResetRewardVideoAdUnitId(std::string id) { m_Video.unitId = std::move(id); }
-    void ResetInterstitialAdUnitId(std::string id) { m_Interstitial.unitId = std::move(id); }
-    void ResetBannerAdUnitId(std::string id) { m_Banner.unitId = std::move(id); }
+    void ResetRewardVideoAdUnitId(std::string id) { rewardBasedVideo.unitId = std::move(id); }
+    void ResetInterstitialAdUnitId(std::string id) { admobInterstitialAd.unitId = std::move(id); }
+    void ResetBannerAdUnitId(std::string id) { bannerView.unitId = std::move(id); }
 
     void ShowMediationTestSuite(const std::string& appid);
 
@@ -166,17 +166,35 @@ private:
     bool Show(Slot& slot, bool isReady, const ShowValues& show);
 
     /// Wraps a handler so that the SDK may call it from any thread.
-    template <class... Args, class Handler>
-    std::function<void(Args...)> OnMainThread(Handler handler);
+    template <class... Args>
+    std::function<void(Args...)> OnMainThread(void (TLMAdmobManager::*handler)(const Args&...));
+
+    // What the SDK tells of each kind, each brought to the main thread by OnMainThread.
+
     void initAdmobRewardedVideo();
-    platform::AdListener InterstitialListener();
-    platform::AdListener BannerListener();
-    void HandleRewardBasedVideoFailedToLoad(const platform::AdFailure& failure);
-    void HandleRewardBasedVideoRewarded(const platform::AdReward& reward);
-    void HandleRewardBasedVideoClosed();
+    void OnDeleteRewardLoaded();
+    void OnDeleteRewardFailedToLoad(const platform::AdFailure& failure);
+    void OnDeleteRewardOpened();
+    void OnDeleteRewardStarted();
+    void OnDeleteRewardRewarded(const platform::AdReward& reward);
+    void OnDeleteRewardClosed();
+    void OnDeletRewardLeftApplication();
     void DelayHandleRewardBasedVideoClosed();
-    void HandleInterstitialFailedToLoad(const platform::AdFailure& failure);
-    void HandleInterstitialClosed();
+
+    platform::AdListener InterstitialListener();
+    void OnDeleteInterstitialOnAdLoaded();
+    void OnDeleteInterstitialOnAdFailedToLoad(const platform::AdFailure& failure);
+    void OnDeleteInterstitialOnAdOpened();
+    void OnDeleteInterstitialOnAdClosed();
+    void OnDeleteInterstitialOnAdLeavingApplication();
+
+    platform::AdListener BannerListener();
+    void OnDeleteHandleOnBannerAdLoaded();
+    void OnDeleteHandleOnBannerAdFailedToLoad(const platform::AdFailure& failure);
+    void OnDeleteHandleOnBannerAdOpened();
+    void OnDeleteHandleOnBannerAdClosed();
+    void OnDeletHandleOnBannerAdLeavingApplication();
+    void PassOnBannerEvent(const AdEvent<>& event, std::string_view handler, AdAction action);
 
     const Slot* SlotOf(AdScene scene) const;
     int SecondsFor(const AdReport& report) const;
@@ -186,9 +204,9 @@ private:
     void ReportLoadFailed(const Slot& slot);
     void ReportShowing(const Slot& slot, AdAction action);
 
-    Slot m_Video{AdScene::RewardedVideo};
-    Slot m_Interstitial{AdScene::Interstitial};
-    Slot m_Banner{AdScene::Banner};
+    Slot rewardBasedVideo{AdScene::RewardedVideo};
+    Slot admobInterstitialAd{AdScene::Interstitial};
+    Slot bannerView{AdScene::Banner};
     bool isBannerAdLoaded = false;
 
     // Of the video that is showing, or was last.

@@ -29,76 +29,86 @@ void WriteFailure(std::string_view handler, const AdFailure& failure, std::strin
 
 }  // namespace
 
-template <class... Args, class Handler>
-std::function<void(Args...)> TLMAdmobManager::OnMainThread(Handler handler) {
+template <class... Args>
+std::function<void(Args...)> TLMAdmobManager::OnMainThread(
+    void (TLMAdmobManager::*handler)(const Args&...)) {
     return [self = engine::Ref<TLMAdmobManager>(this), handler](Args... args) {
         TLMVandorThreadDispatcher::RunOnMainThread([=] {
-            if (self) handler(args...);
+            if (self) ((*self).*handler)(args...);
         });
     };
 }
 
+// The rewarded video
+
 void TLMAdmobManager::initAdmobRewardedVideo() {
     AdListener listener;
-    listener.loaded = OnMainThread([this] {
-        TLMAdmobRewardVideoOnAdLoaded.Emit();
-        WriteReceived("HandleRewardBasedVideoLoaded", m_Video.Adapter());
-        m_Video.isLoading = false;
-        m_Video.retryCount = 0;
-        ReportLoaded(m_Video);
-    });
-    listener.failedToLoad = OnMainThread<AdFailure>(
-        [this](const AdFailure& failure) { HandleRewardBasedVideoFailedToLoad(failure); });
-    listener.opening = OnMainThread([this] {
-        TLMAdmobRewardVideoOnAdOpening.Emit();
-        hasRewarded = hasClosed = false;
-        WriteReceived("HandleRewardBasedVideoOpened", m_Video.Adapter());
-    });
-    listener.started = OnMainThread([this] {
-        TLMAdmobRewardVideoOnAdStarted.Emit();
-        WriteReceived("HandleRewardBasedVideoStarted", m_Video.Adapter());
-        ReportShowing(m_Video, AdAction::VideoStarted);
-    });
-    listener.rewarded = OnMainThread<AdReward>(
-        [this](const AdReward& reward) { HandleRewardBasedVideoRewarded(reward); });
-    listener.closed = OnMainThread([this] { HandleRewardBasedVideoClosed(); });
-    listener.leftApplication = OnMainThread([this] {
-        TLMAdmobRewardVideoOnAdLeavingApplication.Emit();
-        WriteReceived("HandleRewardBasedVideoLeftApplication", m_Video.Adapter());
-        ReportShowing(m_Video, AdAction::LeftApplication);
-    });
-    m_Video.advert =
+    listener.loaded = OnMainThread(&TLMAdmobManager::OnDeleteRewardLoaded);
+    listener.failedToLoad = OnMainThread(&TLMAdmobManager::OnDeleteRewardFailedToLoad);
+    listener.opening = OnMainThread(&TLMAdmobManager::OnDeleteRewardOpened);
+    listener.started = OnMainThread(&TLMAdmobManager::OnDeleteRewardStarted);
+    listener.rewarded = OnMainThread(&TLMAdmobManager::OnDeleteRewardRewarded);
+    listener.closed = OnMainThread(&TLMAdmobManager::OnDeleteRewardClosed);
+    listener.leftApplication = OnMainThread(&TLMAdmobManager::OnDeletRewardLeftApplication);
+    rewardBasedVideo.advert =
         platform::services.ads->Create({platform::AdKind::RewardedVideo}, std::move(listener));
 }
 
-void TLMAdmobManager::HandleRewardBasedVideoFailedToLoad(const AdFailure& failure) {
-    TLMAdmobRewardVideoOnAdFailedToLoad.Emit(failure);
-    m_Video.isLoading = false;
-    WriteFailure("HandleRewardBasedVideoFailedToLoad", failure, m_Video.Adapter());
-    ReportLoadFailed(m_Video);
-    if (m_Video.retryCount < kMaxRetries) RequestRewardedVideoAd(m_Video.unitId, true);
+void TLMAdmobManager::OnDeleteRewardLoaded() {
+    TLMAdmobRewardVideoOnAdLoaded.Emit();
+    WriteReceived("HandleRewardBasedVideoLoaded", rewardBasedVideo.Adapter());
+    rewardBasedVideo.isLoading = false;
+    rewardBasedVideo.retryCount = 0;
+    ReportLoaded(rewardBasedVideo);
 }
 
-void TLMAdmobManager::HandleRewardBasedVideoRewarded(const AdReward& reward) {
+void TLMAdmobManager::OnDeleteRewardFailedToLoad(const AdFailure& failure) {
+    TLMAdmobRewardVideoOnAdFailedToLoad.Emit(failure);
+    rewardBasedVideo.isLoading = false;
+    WriteFailure("HandleRewardBasedVideoFailedToLoad", failure, rewardBasedVideo.Adapter());
+    ReportLoadFailed(rewardBasedVideo);
+    if (rewardBasedVideo.retryCount < kMaxRetries)
+        RequestRewardedVideoAd(rewardBasedVideo.unitId, true);
+}
+
+void TLMAdmobManager::OnDeleteRewardOpened() {
+    TLMAdmobRewardVideoOnAdOpening.Emit();
+    hasRewarded = hasClosed = false;
+    WriteReceived("HandleRewardBasedVideoOpened", rewardBasedVideo.Adapter());
+}
+
+void TLMAdmobManager::OnDeleteRewardStarted() {
+    TLMAdmobRewardVideoOnAdStarted.Emit();
+    WriteReceived("HandleRewardBasedVideoStarted", rewardBasedVideo.Adapter());
+    ReportShowing(rewardBasedVideo, AdAction::VideoStarted);
+}
+
+void TLMAdmobManager::OnDeleteRewardRewarded(const AdReward& reward) {
     videoRewardedEventArgs = reward;
     hasRewarded = true;
     Console::Info("HandleRewardBasedVideoRewarded 1");
     if (!hasClosed) TLMAdmobRewardVideoOnAdRewarded.Emit(reward);
     Console::Info(
         Format("HandleRewardBasedVideoRewarded event received for {0} {1}adapter name: {2}",
-               reward.amount, reward.type, m_Video.Adapter()));
-    ReportShowing(m_Video, AdAction::RewardGranted);
+               reward.amount, reward.type, rewardBasedVideo.Adapter()));
+    ReportShowing(rewardBasedVideo, AdAction::RewardGranted);
 }
 
-void TLMAdmobManager::HandleRewardBasedVideoClosed() {
+void TLMAdmobManager::OnDeleteRewardClosed() {
     hasClosed = true;
     if (std::exchange(hasRewarded, false))
         TLMAdmobRewardVideoOnAdClosed.Emit();
     else
         CallLater(kLateRewardSeconds, [this] { DelayHandleRewardBasedVideoClosed(); });
-    WriteReceived("HandleRewardBasedVideoClosed", m_Video.Adapter());
-    ReportShowing(m_Video, AdAction::Closed);
-    RequestRewardedVideoAd(m_Video.unitId);
+    WriteReceived("HandleRewardBasedVideoClosed", rewardBasedVideo.Adapter());
+    ReportShowing(rewardBasedVideo, AdAction::Closed);
+    RequestRewardedVideoAd(rewardBasedVideo.unitId);
+}
+
+void TLMAdmobManager::OnDeletRewardLeftApplication() {
+    TLMAdmobRewardVideoOnAdLeavingApplication.Emit();
+    WriteReceived("HandleRewardBasedVideoLeftApplication", rewardBasedVideo.Adapter());
+    ReportShowing(rewardBasedVideo, AdAction::LeftApplication);
 }
 
 void TLMAdmobManager::DelayHandleRewardBasedVideoClosed() {
@@ -106,77 +116,102 @@ void TLMAdmobManager::DelayHandleRewardBasedVideoClosed() {
     TLMAdmobRewardVideoOnAdClosed.Emit();
 }
 
+// The interstitial
+
 AdListener TLMAdmobManager::InterstitialListener() {
     AdListener listener;
-    listener.loaded = OnMainThread([this] {
-        TLMAdmobInterstitialOnAdLoaded.Emit();
-        m_Interstitial.isLoading = false;
-        WriteReceived("HandleAdLoaded", m_Interstitial.Adapter());
-        ReportLoaded(m_Interstitial);
-    });
-    listener.failedToLoad = OnMainThread<AdFailure>(
-        [this](const AdFailure& failure) { HandleInterstitialFailedToLoad(failure); });
-    listener.opening = OnMainThread([this] {
-        TLMAdmobInterstitialOnAdOpening.Emit();
-        WriteReceived("HandleAdOpened", m_Interstitial.Adapter());
-        ReportShowing(m_Interstitial, AdAction::Shown);
-    });
-    listener.closed = OnMainThread([this] { HandleInterstitialClosed(); });
-    listener.leftApplication = OnMainThread([this] {
-        TLMAdmobInterstitialOnAdLeavingApplication.Emit();
-        WriteReceived("HandleAdLeavingApplication", m_Interstitial.Adapter());
-        ReportShowing(m_Interstitial, AdAction::LeftApplication);
-    });
+    listener.loaded = OnMainThread(&TLMAdmobManager::OnDeleteInterstitialOnAdLoaded);
+    listener.failedToLoad = OnMainThread(&TLMAdmobManager::OnDeleteInterstitialOnAdFailedToLoad);
+    listener.opening = OnMainThread(&TLMAdmobManager::OnDeleteInterstitialOnAdOpened);
+    listener.closed = OnMainThread(&TLMAdmobManager::OnDeleteInterstitialOnAdClosed);
+    listener.leftApplication =
+        OnMainThread(&TLMAdmobManager::OnDeleteInterstitialOnAdLeavingApplication);
     return listener;
 }
 
-void TLMAdmobManager::HandleInterstitialFailedToLoad(const AdFailure& failure) {
-    TLMAdmobInterstitialOnAdFailedToLoad.Emit(failure);
-    m_Interstitial.isLoading = false;
-    WriteFailure("HandleFailedToReceiveAd", failure, m_Interstitial.Adapter());
-    if (m_Interstitial.retryCount < kMaxRetries) RequestInterstitialAd(m_Interstitial.unitId, true);
-    ReportLoadFailed(m_Interstitial);
+void TLMAdmobManager::OnDeleteInterstitialOnAdLoaded() {
+    TLMAdmobInterstitialOnAdLoaded.Emit();
+    admobInterstitialAd.isLoading = false;
+    WriteReceived("HandleAdLoaded", admobInterstitialAd.Adapter());
+    ReportLoaded(admobInterstitialAd);
 }
 
-void TLMAdmobManager::HandleInterstitialClosed() {
-    ReportShowing(m_Interstitial, AdAction::Closed);
+void TLMAdmobManager::OnDeleteInterstitialOnAdFailedToLoad(const AdFailure& failure) {
+    TLMAdmobInterstitialOnAdFailedToLoad.Emit(failure);
+    admobInterstitialAd.isLoading = false;
+    WriteFailure("HandleFailedToReceiveAd", failure, admobInterstitialAd.Adapter());
+    if (admobInterstitialAd.retryCount < kMaxRetries)
+        RequestInterstitialAd(admobInterstitialAd.unitId, true);
+    ReportLoadFailed(admobInterstitialAd);
+}
+
+void TLMAdmobManager::OnDeleteInterstitialOnAdOpened() {
+    TLMAdmobInterstitialOnAdOpening.Emit();
+    WriteReceived("HandleAdOpened", admobInterstitialAd.Adapter());
+    ReportShowing(admobInterstitialAd, AdAction::Shown);
+}
+
+void TLMAdmobManager::OnDeleteInterstitialOnAdClosed() {
+    ReportShowing(admobInterstitialAd, AdAction::Closed);
     TLMAdmobInterstitialOnAdClosed.Emit();
-    WriteReceived("HandleAdClosed", m_Interstitial.Adapter());
+    WriteReceived("HandleAdClosed", admobInterstitialAd.Adapter());
     // A load that began while this one showed has put a new interstitial in its place. Destroying
     // that would leave the load unanswered, and refuse every later request as "loading".
-    if (!m_Interstitial.isLoading) m_Interstitial.advert->Destroy();
-    RequestInterstitialAd(m_Interstitial.unitId);
+    if (!admobInterstitialAd.isLoading) admobInterstitialAd.advert->Destroy();
+    RequestInterstitialAd(admobInterstitialAd.unitId);
 }
+
+void TLMAdmobManager::OnDeleteInterstitialOnAdLeavingApplication() {
+    TLMAdmobInterstitialOnAdLeavingApplication.Emit();
+    WriteReceived("HandleAdLeavingApplication", admobInterstitialAd.Adapter());
+    ReportShowing(admobInterstitialAd, AdAction::LeftApplication);
+}
+
+// The banner
 
 AdListener TLMAdmobManager::BannerListener() {
     AdListener listener;
-    listener.loaded = OnMainThread([this] {
-        TLMAdmobBannerOnAdLoaded.Emit();
-        isBannerAdLoaded = true;
-        m_Banner.isLoading = false;
-        Console::Info("HandleBannerAdLoaded event received");
-        ReportLoaded(m_Banner);
-        ReportShowing(m_Banner, AdAction::Shown);
-    });
-    listener.failedToLoad = OnMainThread<AdFailure>([this](const AdFailure& failure) {
-        TLMAdmobBannerOnAdFailedToLoad.Emit(failure);
-        isBannerAdLoaded = m_Banner.isLoading = false;
-        Console::Info("HandleFailedToReceiveBannerAd event received with message: " +
-                      failure.message);
-        ReportLoadFailed(m_Banner);
-    });
-
-    const auto passOn = [this](const AdEvent<>& event, const char* handler, AdAction action) {
-        return OnMainThread([this, &event, handler, action] {
-            event.Emit();
-            Console::Info(Format("{0} event received", handler));
-            ReportShowing(m_Banner, action);
-        });
-    };
-    listener.opening = passOn(TLMAdmobBannerOnAdOpening, "HandleBannerAdOpened", AdAction::Shown);
-    listener.closed = passOn(TLMAdmobBannerOnAdClosed, "HandleBannerAdClosed", AdAction::Closed);
+    listener.loaded = OnMainThread(&TLMAdmobManager::OnDeleteHandleOnBannerAdLoaded);
+    listener.failedToLoad = OnMainThread(&TLMAdmobManager::OnDeleteHandleOnBannerAdFailedToLoad);
+    listener.opening = OnMainThread(&TLMAdmobManager::OnDeleteHandleOnBannerAdOpened);
+    listener.closed = OnMainThread(&TLMAdmobManager::OnDeleteHandleOnBannerAdClosed);
     listener.leftApplication =
-        passOn(TLMAdmobBannerOnAdLeavingApplication, "HandleBannerAdLeavingApplication",
-               AdAction::LeftApplication);
+        OnMainThread(&TLMAdmobManager::OnDeletHandleOnBannerAdLeavingApplication);
     return listener;
+}
+
+void TLMAdmobManager::OnDeleteHandleOnBannerAdLoaded() {
+    TLMAdmobBannerOnAdLoaded.Emit();
+    isBannerAdLoaded = true;
+    bannerView.isLoading = false;
+    Console::Info("HandleBannerAdLoaded event received");
+    ReportLoaded(bannerView);
+    ReportShowing(bannerView, AdAction::Shown);
+}
+
+void TLMAdmobManager::OnDeleteHandleOnBannerAdFailedToLoad(const AdFailure& failure) {
+    TLMAdmobBannerOnAdFailedToLoad.Emit(failure);
+    isBannerAdLoaded = bannerView.isLoading = false;
+    Console::Info("HandleFailedToReceiveBannerAd event received with message: " + failure.message);
+    ReportLoadFailed(bannerView);
+}
+
+void TLMAdmobManager::OnDeleteHandleOnBannerAdOpened() {
+    PassOnBannerEvent(TLMAdmobBannerOnAdOpening, "HandleBannerAdOpened", AdAction::Shown);
+}
+
+void TLMAdmobManager::OnDeleteHandleOnBannerAdClosed() {
+    PassOnBannerEvent(TLMAdmobBannerOnAdClosed, "HandleBannerAdClosed", AdAction::Closed);
+}
+
+void TLMAdmobManager::OnDeletHandleOnBannerAdLeavingApplication() {
+    PassOnBannerEvent(TLMAdmobBannerOnAdLeavingApplication, "HandleBannerAdLeavingApplication",
+                      AdAction::LeftApplication);
+}
+
+void TLMAdmobManager::PassOnBannerEvent(const AdEvent<>& event, std::string_view handler,
+                                        AdAction action) {
+    event.Emit();
+    Console::Info(Format("{0} event received", handler));
+    ReportShowing(bannerView, action);
 }

@@ -59,7 +59,7 @@ int64_t TLMAdmobManager::GetTimeStamp(bool bSecondsflag) {
 }
 
 void TLMAdmobManager::ReportRewardVideoBtnAvailable(bool available) {
-    Report(m_Video, available ? AdAction::ButtonAvailable : AdAction::ButtonUnavailable);
+    Report(rewardBasedVideo, available ? AdAction::ButtonAvailable : AdAction::ButtonUnavailable);
 }
 
 void TLMAdmobManager::ReportAdShowChance(AdScene scene, const ShowValues& show) {
@@ -134,7 +134,7 @@ int TLMAdmobManager::SecondsFor(const AdReport& report) const {
 }
 
 const TLMAdmobManager::Slot* TLMAdmobManager::SlotOf(AdScene scene) const {
-    for (const Slot* slot : {&m_Video, &m_Interstitial, &m_Banner})
+    for (const Slot* slot : {&rewardBasedVideo, &admobInterstitialAd, &bannerView})
         if (slot->scene == scene) return slot;
     return nullptr;
 }

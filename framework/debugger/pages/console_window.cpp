@@ -64,6 +64,16 @@ void ConsoleWindow::RefreshCount() {
     for (const LogNode& node : _logs) ++_counts[static_cast<size_t>(node.LogType)];
 }
 
+bool ConsoleWindow::IsShown(Severity logType) const {
+    switch (logType) {
+        case Severity::Info: return InfoFilter.on;
+        case Severity::Warning: return WarningFilter.on;
+        case Severity::Error: return _errorFilter.on;
+        case Severity::Exception: return ExceptionFilter.on;
+    }
+    return false;
+}
+
 engine::Color ConsoleWindow::GetLogStringColor(Severity logType) const {
     switch (logType) {
         case Severity::Info: return Settings.InfoColor;
@@ -93,21 +103,24 @@ void ConsoleWindow::OnDraw(Gui& gui) {
 }
 
 void ConsoleWindow::DrawSwitches(Gui& gui) {
-    constexpr const char* kLabels[] = {"Info ({0})", "Warning ({0})", "Error ({0})",
-                                       "Exception ({0})"};
+    const auto toggle = [&](Switch& filter, const char* label, int count) {
+        filter.on = gui.Toggle(filter.on, Format(label, count));
+    };
     gui.Row({100, 90, Gui::kRest, 90, 100, 80, 120}, [&] {
         if (gui.Button("Clear All")) Clear();
         LockScroll.on = gui.Toggle(LockScroll.on, "Lock Scroll");
         gui.Space();
-        for (size_t kind = 0; kind < Filters.size(); ++kind)
-            Filters[kind].on = gui.Toggle(Filters[kind].on, Format(kLabels[kind], _counts[kind]));
+        toggle(InfoFilter, "Info ({0})", InfoCount());
+        toggle(WarningFilter, "Warning ({0})", WarningCount());
+        toggle(_errorFilter, "Error ({0})", ErrorCount());
+        toggle(ExceptionFilter, "Exception ({0})", ExceptionCount());
     });
 }
 
 void ConsoleWindow::DrawEntries(Gui& gui) {
     const LogNode* chosen = nullptr;
     for (const LogNode& node : _logs) {
-        if (!Filters[static_cast<size_t>(node.LogType)].on) continue;
+        if (!IsShown(node.LogType)) continue;
         const bool wasSelected = &node == _selectedNode;
         if (gui.Toggle(wasSelected, GetLogString(node)) && (!wasSelected || !chosen))
             chosen = &node;

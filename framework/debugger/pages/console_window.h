@@ -49,28 +49,31 @@ public:
 
     /// Counts the entries of each kind, whatever the filters.
     void RefreshCount();
-    int Count(engine::Severity logType) const { return _counts[static_cast<size_t>(logType)]; }
+    int InfoCount() const { return Count(engine::Severity::Info); }
+    int WarningCount() const { return Count(engine::Severity::Warning); }
+    int ErrorCount() const { return Count(engine::Severity::Error); }
+    int ExceptionCount() const { return Count(engine::Severity::Exception); }
 
     engine::Color GetLogStringColor(engine::Severity logType) const;
     std::string GetLogString(const LogNode& logNode) const;
 
     ConsoleInfo Settings;
     Switch LockScroll{"Debugger.Console.LockScroll", false};
-
-    /// In the order of engine::Severity.
-    std::array<Switch, 4> Filters{{{"Debugger.Console.InfoFilter", true},
-                                   {"Debugger.Console.WarningFilter", true},
-                                   {"Debugger.Console.ErrorFilter", true},
-                                   {"Debugger.Console.ExceptionFilter", true}}};
+    Switch InfoFilter{"Debugger.Console.InfoFilter", true};
+    Switch WarningFilter{"Debugger.Console.WarningFilter", true};
+    Switch ExceptionFilter{"Debugger.Console.ExceptionFilter", true};
 
 private:
     std::array<Switch*, 5> Switches() {
-        return {&LockScroll, &Filters[0], &Filters[1], &Filters[2], &Filters[3]};
+        return {&LockScroll, &InfoFilter, &WarningFilter, &_errorFilter, &ExceptionFilter};
     }
+    int Count(engine::Severity logType) const { return _counts[static_cast<size_t>(logType)]; }
+    bool IsShown(engine::Severity logType) const;
     void DrawSwitches(engine::Gui& gui);
     void DrawEntries(engine::Gui& gui);
     void DrawSelected(engine::Gui& gui) const;
 
+    Switch _errorFilter{"Debugger.Console.ErrorFilter", true};
     std::list<LogNode> _logs;
     const LogNode* _selectedNode = nullptr;
     engine::Vec2 _logScrollPosition{};

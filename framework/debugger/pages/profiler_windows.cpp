@@ -63,6 +63,10 @@ std::string MemorySampleWindow::GetSizeString(int64_t size) {
     return Format("{0:F2} {1}", scaled, kUnits[unit]);
 }
 
+bool MemorySampleWindow::SampleComparer(const Sample& a, const Sample& b) {
+    return std::tie(b.Size, a.Type, a.Name) < std::tie(a.Size, b.Type, b.Name);
+}
+
 void MemorySampleWindow::TakeSample() {
     _sampleTime = engine::DateTime::Now();
     _sampleSize = _duplicateSampleSize = _duplicateSimpleCount = 0;
@@ -84,13 +88,9 @@ void MemorySampleWindow::TakeSample() {
         }
     });
 
-    const auto key = [](const Sample& sample) {
-        return std::tuple<int64_t, const std::string&, const std::string&>(
-            -sample.Size, sample.Type, sample.Name);
-    };
-    std::ranges::sort(_samples, {}, key);
+    std::ranges::sort(_samples, SampleComparer);
     for (size_t i = 1; i < _samples.size(); ++i) {
-        if (key(_samples[i]) != key(_samples[i - 1])) continue;
+        if (SampleComparer(_samples[i - 1], _samples[i])) continue;
         _samples[i].Highlight = true;
         _duplicateSampleSize += _samples[i].Size;
         ++_duplicateSimpleCount;

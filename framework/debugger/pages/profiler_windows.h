@@ -37,6 +37,8 @@ public:
 private:
     void OnDrawScrollableWindow(engine::Gui& gui) override;
     virtual bool IsOfKind(const engine::Object& object) const = 0;
+    /// Whether `a` is listed before `b`.
+    static bool SampleComparer(const Sample& a, const Sample& b);
     void DrawSamples(engine::Gui& gui) const;
 
     std::string _kindName;

@@ -15,7 +15,8 @@ namespace GameElement {
 class NormalCar final : public BaseCar, public engine::ContactListener {
 public:
     static constexpr std::string_view TagRoad = "Road", TagWall = "Wall", TagCar = "Car",
-                                      TagAward = "Award", TagWin = "Win", TagDie = "DieTrigger";
+                                      TagPath = "Path", TagAward = "Award", TagWin = "Win",
+                                      TagDie = "DieTrigger";
 
     static void Describe(engine::TypeBuilder<NormalCar>& type);
 

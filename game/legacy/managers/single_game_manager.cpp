@@ -205,8 +205,12 @@ void SingleGameManager::OnGameWin(int order) {
 
     CameraManager->OnGameWin();
     IfWin = true;
-    LeaveSoonFor(TrackId() < kFirstTrackWithResultForm ? UIFormId::DailyTaskForm
-                                                       : UIFormId::GameResultForm);
+    CallLater(kSecondsToResult, [this, track = TrackId()] {
+        if (track < kFirstTrackWithResultForm)
+            ChangeToTask();
+        else
+            ChangeToMenu();
+    });
 }
 
 void SingleGameManager::OnGameLose(int trackId, int order) {
@@ -224,7 +228,7 @@ void SingleGameManager::OnGameLose(int trackId, int order) {
     Report(Dorvel::kRaceLost, order, totalTrackNum == 0 ? 0 : trackId * 100 / totalTrackNum);
     MusicManager->StopMusic();
     IfWin = false;
-    LeaveSoonFor(UIFormId::GameResultForm);
+    CallLater(kSecondsToResult, [this] { ChangeToMenu(); });
 }
 
 void SingleGameManager::Report(int raceStatus, int raceRank, int percentage) const {
@@ -234,13 +238,11 @@ void SingleGameManager::Report(int raceStatus, int raceRank, int percentage) con
                                        race.GetAICarIds());
 }
 
-void SingleGameManager::LeaveSoonFor(UIFormId form) {
-    CallLater(kSecondsToResult, [this, form] {
-        UIExtension::CloseUIForm(UIFormId::StartGameForm);
-        Mod::Scene->UnloadScene(AssetUtility::GetSceneAsset(GetNode().GetScene()->name));
-        if (Scene* garage = Scene::Find("Menu")) garage->MakeActive();
-        UIExtension::OpenUIForm(form);
-    });
+void SingleGameManager::LeaveFor(UIFormId form) {
+    UIExtension::CloseUIForm(UIFormId::StartGameForm);
+    Mod::Scene->UnloadScene(AssetUtility::GetSceneAsset(GetNode().GetScene()->name));
+    if (Scene* garage = Scene::Find("Menu")) garage->MakeActive();
+    UIExtension::OpenUIForm(form);
 }
 
 bool SingleGameManager::CheckDailyTask() {

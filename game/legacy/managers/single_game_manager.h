@@ -60,7 +60,9 @@ private:
     void StartCars(bool withMusic);
     void StepRace();
     void Report(int raceStatus, int raceRank, int percentage) const;
-    void LeaveSoonFor(UIFormId form);
+    void ChangeToMenu() { LeaveFor(UIFormId::GameResultForm); }
+    void ChangeToTask() { LeaveFor(UIFormId::DailyTaskForm); }
+    void LeaveFor(UIFormId form);
 
     engine::Ref<engine::Node> CarPlayerTrans;  ///< The places on the grid.
     std::vector<engine::Ref<engine::Node>> AICarTrans;

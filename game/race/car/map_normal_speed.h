@@ -8,8 +8,10 @@
 class MapNormalSpeed {
 public:
     struct Levels {
-        int first = 0, last = 0;
-        bool Contains(int mapLevel) const { return mapLevel >= first && mapLevel <= last; }
+        int m_MinMapLevel = 0, m_MaxMapLevel = 0;
+        bool Contains(int mapLevel) const {
+            return mapLevel >= m_MinMapLevel && mapLevel <= m_MaxMapLevel;
+        }
     };
 
     /// The setting "trends_scope"; nothing unless that is two whole numbers, as in "11,100".

@@ -18,11 +18,12 @@ namespace {
 constexpr int kValueFollowsEarnings = -1;
 constexpr float kBehindBelowCosine = -0.2f;
 constexpr float kEffectSeconds = 1;
+constexpr Vec3 vOne{1, 1, 1}, vZero{0, 0, 0};  ///< The scale of an item that is shown, and hidden.
 
-void Hide(const SceneObjItemDesc& item) { item.Trans->transform.SetLocalScale(Vec3(0)); }
+void Hide(const SceneObjItemDesc& item) { item.Trans->transform.SetLocalScale(vZero); }
 
 void Show(const SceneObjItemDesc& item) {
-    item.Trans->transform.SetLocalScale(Vec3(1));
+    item.Trans->transform.SetLocalScale(vOne);
     item.Trans->transform.SetLocalEuler(item.vAngle);
 }
 
@@ -78,27 +79,29 @@ void SceneObjCoin::OnUpdate() {
 void SceneObjCoin::WatchCar() {
     m_PlayerCar = CarMgr::GetInstance().PlayerCar();
     if (!m_PlayerCar) return;
-    const Vec3 car = m_PlayerCar->position();
-    std::ranges::sort(m_ItemList, {}, [car](auto& item) { return glm::distance(item.vPos, car); });
+    const Vec3 vCurCarPos = m_PlayerCar->position();
+    std::ranges::sort(m_ItemList, {},
+                      [vCurCarPos](auto& item) { return glm::distance(item.vPos, vCurCarPos); });
     SetState(SceneObjState::Working);
 }
 
 void SceneObjCoin::CollectAroundCar() {
-    const Vec3 car = m_PlayerCar->position();
-    const Vec3 forward = m_PlayerCar->GetTransform().Forward();
-    if (m_bNeedDisappear && glm::distance(m_ItemList.back().vPos, car) >= cfg_DisAppearDis)
+    const Vec3 vCurCarPos = m_PlayerCar->position();
+    const Vec3 vCurCarFwd = m_PlayerCar->GetTransform().Forward();
+    if (m_bNeedDisappear && glm::distance(m_ItemList.back().vPos, vCurCarPos) >= cfg_DisAppearDis)
         return SetState(SceneObjState::Invail);
 
-    const bool pastBase = glm::dot(vBasePos - car, forward) <= 0;
+    const bool pastBase = glm::dot(vBasePos - vCurCarPos, vCurCarFwd) <= 0;
     const Quat spin = AroundAxis(SceneObjItemDesc::cfg_fRotateSpeed * Time::Delta(), kForward);
     bool anyAhead = false;
     for (const SceneObjItemDesc& item : m_ItemList) {
         Transform& transform = item.Trans->transform;
         if (transform.LocalScale().x <= 0) continue;
         transform.SetLocalRotation(transform.LocalRotation() * spin);
-        if (pastBase && glm::distance(item.vPos, car) <= m_desc.Dis)
+        if (pastBase && glm::distance(item.vPos, vCurCarPos) <= m_desc.Dis)
             Collect(item);
-        else if (!pastBase || glm::dot(Normalized(item.vPos - car), forward) >= kBehindBelowCosine)
+        else if (!pastBase ||
+                 glm::dot(Normalized(item.vPos - vCurCarPos), vCurCarFwd) >= kBehindBelowCosine)
             anyAhead = true;
     }
     if (!anyAhead) m_bNeedDisappear = true;

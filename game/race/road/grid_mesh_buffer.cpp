@@ -19,7 +19,14 @@ bool IsInUse(const RoadItem& grid) { return grid.GetNode().IsActiveSelf(); }
 
 }  // namespace
 
-GridMeshBuffer::GridMeshBuffer() : m_MapRoot(Node::Create("MapRoot")) {
+GridMeshBuffer::GridMeshBuffer() {
+    CreateGridRoot();
+    PreLoadGrid();
+}
+
+void GridMeshBuffer::CreateGridRoot() { m_MapRoot = Node::Create("MapRoot"); }
+
+void GridMeshBuffer::PreLoadGrid() {
     for (const auto& [kind, count] : m_PreLoadDict)
         for (int i = 0; i < count; ++i) CreateGrid(kind);
 }
@@ -27,16 +34,18 @@ GridMeshBuffer::GridMeshBuffer() : m_MapRoot(Node::Create("MapRoot")) {
 RoadItem* GridMeshBuffer::GetGrid(std::string_view type) {
     RoadItem* grid = GetFreeGrid(type);
     if (!grid) grid = CreateGrid(type);
-    if (grid) grid->GetNode().SetActive(true);
+    if (grid) SetUsedGrid(*grid);
     return grid;
 }
 
 void GridMeshBuffer::FreeGridByName(std::string_view name) {
     for (RoadItem* grid : m_DataList)
-        if (IsInUse(*grid) && grid->GetNode().name == name) return FreeGrid(*grid);
+        if (IsInUse(*grid) && grid->GetNode().name == name) return DoFreeGrid(*grid);
 }
 
-void GridMeshBuffer::FreeGrid(RoadItem& grid) {
+void GridMeshBuffer::SetUsedGrid(RoadItem& grid) { grid.GetNode().SetActive(true); }
+
+void GridMeshBuffer::DoFreeGrid(RoadItem& grid) {
     grid.GetNode().SetActive(false);
     grid.GetNode().name = grid.type;
 }
@@ -65,6 +74,6 @@ RoadItem* GridMeshBuffer::GetFreeGrid(std::string_view type) const {
 
 RoadItem* GridMeshBuffer::CreateGrid(std::string_view type) {
     RoadItem* grid = ResourceMgr::LoadRoad(type, m_MapRoot);
-    if (grid) FreeGrid(*m_DataList.emplace_back(grid));
+    if (grid) DoFreeGrid(*m_DataList.emplace_back(grid));
     return grid;
 }

@@ -16,7 +16,7 @@ public:
 
     /// The tile in use that was given this name, if any.
     void FreeGridByName(std::string_view name);
-    void FreeGrid(RoadItem& grid);
+    void FreeGrid(RoadItem& grid) { DoFreeGrid(grid); }
 
     /// They keep the names that they were given.
     void FreeAll();
@@ -27,8 +27,12 @@ public:
     void PrintRuningUsage() const;
 
 private:
+    void CreateGridRoot();
+    void PreLoadGrid();
     RoadItem* GetFreeGrid(std::string_view type) const;
     RoadItem* CreateGrid(std::string_view type);
+    static void SetUsedGrid(RoadItem& grid);
+    static void DoFreeGrid(RoadItem& grid);
 
     std::vector<engine::Ref<RoadItem>> m_DataList;
     engine::Ref<engine::Node> m_MapRoot;

@@ -18,5 +18,8 @@ protected:
     engine::Ref<engine::Button> m_VideoBtn;
 
 private:
+    void OnVideoClick();
+
     VideoOffer m_Video;
+    engine::Delegate<> m_Reward;
 };

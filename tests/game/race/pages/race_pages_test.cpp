@@ -56,7 +56,7 @@ TEST(Progress, ClimbsToAHundredAfterTheFinishAndShowsSpeedsOnlyWhereTheyAdapt) {
     game.Wait(12);
     EXPECT_EQ(game.TextOf("ProgressText"), "100%");
 
-    game.Player().SetIMapLevel(MapNormalSpeed::Window()->first);
+    game.Player().SetIMapLevel(MapNormalSpeed::Window()->m_MinMapLevel);
     game.Player().fLastSpeed = 22;
     game.Player().fMaxHistorySpeed = 23;
     PageMgr::Find<UIProgress>()->Refresh();
