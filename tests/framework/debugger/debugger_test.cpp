@@ -10,6 +10,7 @@
 #include "framework/debugger/pages/profiler_windows.h"
 #include "framework/presentation/ui/ui_input.h"
 #include "game/legacy/pages/utility/fps.h"
+#include "tests/support/log_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tools/drive/driver.h"
 
@@ -196,6 +197,52 @@ TEST(DebuggerParts, RatesAndSizesReadAsTheyShould) {
         {1048575, "1024.00 KB"},       {1048576, "1.00 MB"},
         {int64_t{1} << 30, "1.00 GB"}, {int64_t{1} << 51, "2048.00 TB"}};
     for (const auto& [size, text] : sizes) EXPECT_EQ(MemorySampleWindow::GetSizeString(size), text);
+}
+
+struct BlankPage final : IDebuggerWindow {
+    void OnDraw(engine::Gui&) override {}
+};
+
+TEST(DebuggerParts, PagesTakeTheirPlaceByPathAndTheFirstOfANameStays) {
+    LogWatch log;
+    DebuggerWindowGroup root;
+    const auto console = std::make_shared<BlankPage>(), touch = std::make_shared<BlankPage>();
+    root.RegisterWindow("Console", console);
+    root.RegisterWindow("Console", std::make_shared<BlankPage>());
+    root.RegisterWindow("Information/Input/Touch", touch);
+    root.RegisterWindow("Information", std::make_shared<BlankPage>());
+    root.RegisterWindow("Console/Inner", std::make_shared<BlankPage>());
+    root.RegisterWindow("Other/", std::make_shared<BlankPage>());
+    EXPECT_EQ(log.Take("can not create debugger window group"), 1);
+
+    EXPECT_EQ(root.WindowNames(), (std::vector<std::string>{"Console", "Information", "Other/"}));
+    EXPECT_EQ(root.GetWindow("Console"), console.get());
+    EXPECT_EQ(root.GetWindow("Information/Input/Touch"), touch.get());
+    EXPECT_NE(dynamic_cast<IDebuggerWindowGroup*>(root.GetWindow("Information/Input")), nullptr);
+    for (const std::string_view missing : {"", "Information/Output", "Profiler/Memory"})
+        EXPECT_EQ(root.GetWindow(missing), nullptr) << missing;
+
+    root.RegisterWindow("Information/System", std::make_shared<BlankPage>());
+    EXPECT_TRUE(root.SelectWindow("Information/System"));
+    EXPECT_EQ(root.SelectedIndex, 1);
+    EXPECT_FALSE(root.SelectWindow("Information/Nothing"));
+    auto& information = dynamic_cast<IDebuggerWindowGroup&>(*root.GetWindow("Information"));
+    EXPECT_EQ(information.SelectedIndex, 1);
+}
+
+TEST(DebuggerParts, TheConsoleKeepsTheNewestEntriesInTheirColours) {
+    ConsoleWindow console;
+    for (int entry = 1; entry <= 301; ++entry)
+        console.OnLogMessageReceived(engine::ToText(entry), "", engine::Severity::Info);
+    console.OnLogMessageReceived("late", "", engine::Severity::Warning);
+    console.RefreshCount();
+    EXPECT_EQ(console.InfoCount(), 299);
+    EXPECT_EQ(console.WarningCount(), 1);
+
+    const ConsoleWindow::LogNode entry{engine::DateTime(2026, 3, 7, 14, 3, 7, 125),
+                                       engine::Severity::Info, "abc", ""};
+    EXPECT_EQ(console.GetLogString(entry), "<color=#ffffffff>[14:03:07.125] abc</color>");
+    EXPECT_EQ(console.GetLogStringColor(engine::Severity::Exception).ToString(), "#b23333ff");
 }
 
 }  // namespace
