@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/frame_composer.h"
 #include "engine/scene/scene.h"
 #include "game/garage/merge_utility.h"
@@ -151,6 +153,30 @@ TEST(Board, TheShopRefusesWithAToastAndTakesNothing) {
     buy(1, CurrencyType::Gold, "No free parking space");
     EXPECT_EQ(game.Pieces(), Levels({9, 8, 7, 1}));
     EXPECT_EQ(PrefsUtility::GetCarBuyTimes(1), 1);
+}
+
+TEST(Board, TheQuickBuyOffersACarJustBelowTheBestAndLeadsTheGuideEvenWhenFull) {
+    const struct {
+        int maxCar;
+        std::set<int> offers;
+    } cases[] = {{6, {1}}, {7, {1, 2}}, {10, {3, 4, 5}}};
+    for (const auto& c : cases) {
+        GarageGame game({.cars = {c.maxCar}, .maxCar = c.maxCar});
+        std::set<int> offers;
+        for (int draw = 0; draw < 200; ++draw) offers.insert(game.Board().GetRecommendCarID());
+        EXPECT_EQ(offers, c.offers) << c.maxCar;
+    }
+
+    GarageGame game({.cars = {2, 1, 2, 3},
+                     .level = 1,
+                     .maxCar = 3,
+                     .gold = "600",
+                     .guide = GuideState::GetCar});
+    game.WaitFor("GuideHint");
+    EXPECT_TRUE(game.Tap("BtnGetCar"));
+    EXPECT_EQ(GuideManager::State(), GuideState::Merge);
+    EXPECT_EQ(game.Pieces(), Levels({2, 1, 2, 3}));
+    EXPECT_EQ(game.Assets().Gold, 600);
 }
 
 TEST(Board, ComesBackAsItWasLeftButForItsGifts) {
