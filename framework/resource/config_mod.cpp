@@ -46,7 +46,7 @@ void ConfigMod::OnLoadSuccess(const std::string& assetName, const AssetPtr& asse
         assetName, engine::Format("Config asset '{0}' parse failure.", assetName), userData);
 }
 
-bool ConfigMod::Parse(std::string_view text) {
+bool ConfigMod::Parse(std::string_view text) try {
     bool lastAdded = true;
     for (const std::string_view untrimmed : TextUtility::SplitToLines(text)) {
         const std::string_view line = engine::Trim(untrimmed);
@@ -62,6 +62,9 @@ bool ConfigMod::Parse(std::string_view text) {
                         engine::TryParseFloat(value).value_or(0.0f), std::string(value));
     }
     return lastAdded;
+} catch (const std::exception& failure) {
+    Log::Warning("Can not parse config with exception {0}\n{1}.", failure.what(), "");
+    return false;
 }
 
 bool ConfigMod::Add(std::string key, bool boolValue, int intValue, float floatValue,
