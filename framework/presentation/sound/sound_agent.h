@@ -39,7 +39,7 @@ public:
     void RefreshMute();
     void RefreshVolume();
 
-    /// Nothing recycles the agent.
+    /// The agent moves to it at once; null, or one that is gone or inactive, recycles the agent.
     void SetHearable(engine::Ref<IHearable> hearable);
     IHearable* Hearable() const { return _hearable; }
 

@@ -63,14 +63,20 @@ UIForm* UIGroup::GetUIForm(int uiFormId) const {
 }
 
 UIForm* UIGroup::GetUIForm(std::string_view assetName) const {
-    if (assetName.empty()) Log::Error(kInvalidAssetName);
+    if (assetName.empty()) {
+        Log::Error(kInvalidAssetName);
+        return nullptr;
+    }
     for (const UIFormInfo& info : _uiFormInfos)
         if (info.UIForm && info.UIForm->AssetName == assetName) return info.UIForm;
     return nullptr;
 }
 
 std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const {
-    if (assetName.empty()) Log::Warning(kInvalidAssetName);
+    if (assetName.empty()) {
+        Log::Warning(kInvalidAssetName);
+        return {};
+    }
     std::vector<UIForm*> forms = UIForms();
     std::erase_if(forms, [assetName](const UIForm* form) { return form->AssetName != assetName; });
     return forms;

@@ -68,6 +68,33 @@ TEST_F(Forms, AFormIsCoveredPausedClosedAndReleasedWithItsDependencies) {
     EXPECT_EQ(stage.Uses(), "");
 }
 
+TEST_F(Forms, OnlyThoseBelowAPausingFormPauseAndARefocusedFormGoesOnTop) {
+    const auto open = [&](const char* name, bool pauseCovered) {
+        const int id = ui.OpenUIForm("quick", "Main", pauseCovered, false, {});
+        EXPECT_TRUE(stage.WaitUntil([&] { return ui.HasUIForm(id); }));
+        UIForm* form = ui.GetUIForm(id);
+        form->Logic->SetName(name);
+        return engine::Ref<UIForm>(form);
+    };
+    const auto bottom = open("bottom", false);
+    const auto middle = open("middle", true);
+    const auto top = open("top", false);
+    CallsAfterAWhile();
+    EXPECT_FALSE(bottom->GetNode().IsActive());
+    EXPECT_TRUE(middle->GetNode().IsActive());
+    EXPECT_EQ(std::tuple(top->DepthInGroup, middle->DepthInGroup, bottom->DepthInGroup),
+              std::tuple(3, 2, 1));
+
+    ui.RefocusUIForm(bottom);
+    EXPECT_EQ(std::exchange(calls, {}), "bottom.resume bottom.reveal top.cover ");
+    EXPECT_TRUE(bottom->GetNode().IsActive());
+    EXPECT_EQ(std::tuple(bottom->DepthInGroup, top->DepthInGroup, middle->DepthInGroup),
+              std::tuple(3, 2, 1));
+
+    const auto later = open("later", false);
+    EXPECT_EQ(ui.GetUIGroup("Main")->CurrentUIForm(), later);
+}
+
 TEST_F(Forms, AnOlderFormWaitsForTheNewestRequestUnlessThatComesToNothing) {
     const auto openBehindSlow = [&] {
         ui.CloseLoadedUIForms();
