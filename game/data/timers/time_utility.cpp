@@ -2,14 +2,13 @@
 
 #include "engine/base/describe.h"
 #include "game/data/player/prefs_utility.h"
-#include "game/data/timers/timer_heap.h"
 #include "platform/ads/ad.h"
 
 ENGINE_TYPE(TimeUtility, engine::Component);
 
 void TimeUtility::InitTimer() {
     constexpr float kTickSeconds = 0.02f;
-    CallRepeating(0, kTickSeconds, TimerHeap::Tick);
+    CallRepeating(0, kTickSeconds, Tick);
 }
 
 std::optional<engine::DateTime> TimeUtility::StringToDatetime(std::string_view dateTimeStr,

@@ -2,12 +2,16 @@
 
 #include "engine/base/date_time.h"
 #include "framework/core/component_singleton.h"
+#include "game/data/timers/timer_heap.h"
 
 /// Drives TimerHeap, and notes the time whenever the player leaves, for the offline reward.
 class TimeUtility final : public ComponentSingleton<TimeUtility> {
 public:
     /// From now on, ticks the heap every 0.02 seconds of game time.
     void InitTimer();
+
+    /// Advances TimerHeap, and nothing else.
+    static void Tick() { TimerHeap::Tick(); }
 
     static std::string DateTimeToString(engine::DateTime dateTime, std::string_view dateFormat) {
         return dateTime.ToString(dateFormat);
