@@ -24,7 +24,12 @@ void WriteFile(const std::string& path, ByteView bytes) {
     std::ofstream file(partial, std::ios::binary);
     file << AsText(bytes);
     file.close();
-    if (!file) throw std::system_error(errno, std::generic_category(), "Cannot write " + path);
+    if (!file) {
+        const int error = errno;
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw std::system_error(error, std::generic_category(), "Cannot write " + path);
+    }
     fs::rename(partial, path);
 }
 
