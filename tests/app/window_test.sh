@@ -7,8 +7,19 @@ data=$(mktemp -d)
 game=$!
 trap 'kill $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
 
+# A search fails when a window that it lists is gone before it is asked about, so it is tried again.
+window=
+for ((tries = 0; tries < 240; ++tries)); do
+    window=$(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ]; then break; fi
+    sleep 0.25
+done
+if [ -z "$window" ]; then
+    echo "No window opened."
+    exit 1
+fi
+
 # The button is there once the game has loaded, and a race that starts is reported to analytics.
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane$')
 for ((tries = 0; ; ++tries)); do
     if grep -qs corvane_games_level "$data/analytics.log"; then break; fi
     if ((tries == 240)); then
