@@ -134,8 +134,10 @@ TEST(Race, TheSpeedFollowsTheResultsInsideItsWindowOnly) {
 TEST(Race, AnEndlessRunCrossesRegionsAndBringsItsPickupsHome) {
     drive::Setup setup;
     setup.launch.scene = "Endless";
+    setup.launch.language = engine::Language::French;
     GarageGame game({}, setup);
     game.WaitFor("BtnStart");
+    game.Expect("Dialog", "La route n’a pas de fin");
     game.Wait(0.5);
     game.Tap("BtnStart");
     const float firstSpeed = CarMgr::GetInstance().PlayerCarMaxSpeed();
