@@ -9,21 +9,24 @@
 #include <memory>
 
 namespace engine {
+namespace {
+
+void FlipRowsOf(std::span<Pixel> pixels, int width, int height) {
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + y * width, pixels.begin() + (y + 1) * width,
+                         pixels.begin() + (height - 1 - y) * width);
+    }
+}
+
+}  // namespace
 
 ImageData::ImageData(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 ImageData ImageData::FromPng(ByteView png) {
-    if (!AsText(png).starts_with("\x89PNG")) throw DataError("The picture is not a PNG file.");
-    int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels,
-                              sizeof(Pixel)),
-        stbi_image_free);
-    if (!decoded) throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));
-    ImageData image(width, height);
-    std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(),
-                image.pixels.size() * sizeof(Pixel));
+    DecodedPng decoded(png);
+    ImageData image(decoded.Width(), decoded.Height());
+    std::ranges::copy(decoded.Pixels(), image.pixels.begin());
     return image;
 }
 
@@ -44,9 +47,16 @@ void ImageData::Premultiply() {
     }
 }
 
-void ImageData::FlipRows() {
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+void ImageData::FlipRows() { FlipRowsOf(pixels, width, height); }
+
+DecodedPng::DecodedPng(ByteView png) : m_Pixels(nullptr, stbi_image_free) {
+    if (!AsText(png).starts_with("\x89PNG")) throw DataError("The picture is not a PNG file.");
+    int channels = 0;
+    m_Pixels.reset(reinterpret_cast<Pixel*>(stbi_load_from_memory(
+        png.data(), static_cast<int>(png.size()), &m_Width, &m_Height, &channels, sizeof(Pixel))));
+    if (!m_Pixels) throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));
 }
+
+void DecodedPng::FlipRows() { FlipRowsOf(Pixels(), m_Width, m_Height); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/bytes.h"
@@ -44,6 +46,26 @@ struct ImageData {
     void FlipRows();
 
     bool operator==(const ImageData&) const = default;
+};
+
+/// A PNG file's pixels, rows from the top down, where the decoder left them, which spares a large
+/// picture a copy on its way to the graphics device.
+class DecodedPng {
+public:
+    /// Throws DataError for anything but a whole PNG file.
+    explicit DecodedPng(ByteView png);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    std::span<Pixel> Pixels() { return {m_Pixels.get(), static_cast<size_t>(m_Width) * m_Height}; }
+
+    /// Turns the picture upside down.
+    void FlipRows();
+
+private:
+    std::unique_ptr<Pixel, void (*)(void*)> m_Pixels;
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/frame.h"
 
 namespace engine::gl {
@@ -9,6 +12,19 @@ namespace {
 
 /// Enlarging a level by this much does not show.
 constexpr float kTolerableZoom = 1.05f;
+
+/// Beyond this, the copies of pictures that have not been drawn for a while are let go. At 720x1280
+/// a garage needs about 12 MB and a race about 8 MB, so a race over the hidden garage lets go of
+/// the cars' pictures, and a dialog's picture stays while the garage is small.
+constexpr size_t kPictureBudget = 8 << 20;
+
+/// Drawn frames that a picture must miss before its copy may go, so that what blinks stays.
+constexpr int64_t kStaleFrames = 5;
+
+struct Upload {
+    GLuint name = 0;
+    size_t bytes = 0;
+};
 
 int LevelFor(const TextureData& data, float screenScale) {
     int level = static_cast<int>(data.levels.size()) - 1;
@@ -30,16 +46,29 @@ ImageData Halved(const ImageData& image) {
     return half;
 }
 
-GLuint UploadPicture(const TextureData& data, int level) {
-    ImageData image = ImageData::FromPng(data.levels[level].png);
+/// Into the bound texture, and returns its bytes.
+size_t UploadLevel(int mipmap, int width, int height, const Pixel* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, mipmap, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+    return static_cast<size_t>(width) * height * sizeof(Pixel);
+}
+
+Upload UploadPicture(const TextureData& data, int level) {
+    const ByteView png = data.levels[level].png;
+    if (!data.repeats) {
+        DecodedPng decoded(png);
+        decoded.FlipRows();
+        const GLuint name = NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+        return {name, UploadLevel(0, decoded.Width(), decoded.Height(), decoded.Pixels().data())};
+    }
+    ImageData image = ImageData::FromPng(png);
     image.FlipRows();
-    const GLuint name = data.repeats ? NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT)
-                                     : NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    const GLuint name = NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
+    size_t bytes = 0;
     // A software rasteriser would stop for a tenth of a second to compile glGenerateMipmap.
     for (int mipmap = 0;; ++mipmap) {
-        glTexImage2D(GL_TEXTURE_2D, mipmap, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.data());
-        if (!data.repeats || image.pixels.size() == 1) return name;
+        bytes += UploadLevel(mipmap, image.width, image.height, image.pixels.data());
+        if (image.pixels.size() == 1) return {name, bytes};
         image = Halved(image);
     }
 }
@@ -66,10 +95,29 @@ TextureCache::~TextureCache() {
 
 void TextureCache::BeginFrame(float screenScale) {
     m_ScreenScale = screenScale;
+    ++m_Frame;
     std::erase_if(m_Copies, [](const Copy& copy) {
         if (!copy.texture) glDeleteTextures(1, &copy.name);
         return !copy.texture;
     });
+    LetGoOfStalePictures();
+}
+
+void TextureCache::LetGoOfStalePictures() {
+    size_t bytes = 0;
+    for (const Copy& copy : m_Copies) bytes += copy.bytes;
+    if (bytes <= kPictureBudget) return;
+    m_Stale.clear();
+    for (Copy& copy : m_Copies)
+        if (copy.bytes > 0 && m_Frame - copy.drawnIn > kStaleFrames) m_Stale.push_back(&copy);
+    std::ranges::sort(m_Stale, {}, &Copy::drawnIn);
+    for (Copy* copy : m_Stale) {
+        if (bytes <= kPictureBudget) return;
+        glDeleteTextures(1, &copy->name);
+        bytes -= std::exchange(copy->bytes, 0);
+        copy->name = 0;
+        copy->version = -1;
+    }
 }
 
 void TextureCache::Bind(const Texture& texture) {
@@ -83,10 +131,13 @@ void TextureCache::Bind(const Texture& texture) {
 
 void TextureCache::BindPicture(const Texture& texture) {
     Copy& copy = CopyOf(texture);
+    copy.drawnIn = m_Frame;
     const int level = LevelFor(texture.Data(), m_ScreenScale);
     if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
     glDeleteTextures(1, &copy.name);
-    copy.name = UploadPicture(texture.Data(), level);
+    const Upload upload = UploadPicture(texture.Data(), level);
+    copy.name = upload.name;
+    copy.bytes = upload.bytes;
     copy.version = level;
 }
 

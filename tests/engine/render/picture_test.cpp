@@ -285,6 +285,36 @@ TEST_F(Picture, ReorderingAndCuttingLeaveThePictureAsPainted) {
     EXPECT_LE(Difference(display.Capture(), batched), 4);
 }
 
+TEST_F(Picture, APictureLetGoOfWhileHiddenShowsAsBeforeWhenItReturns) {
+    const auto noise = [](int size, uint64_t seed) {
+        ImageData image(size, size);
+        Random random(seed);
+        for (Pixel& pixel : image.pixels)
+            pixel = {static_cast<uint8_t>(random.Next(256)), 0, 255, 255};
+        return std::make_unique<Texture>(image);
+    };
+    // Together more than the device keeps of pictures that are not drawn.
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (uint64_t seed = 1; seed <= 4; ++seed) pictures.push_back(noise(1024, seed));
+    const Texture* shown = pictures[0].get();
+    auto& painter = Node::Create("Painter").Add<Painter>();
+    painter.overlay = true;
+    painter.paint = [&](DrawList& list) {
+        const auto corner = [](Vec2 uv) {
+            return FlatVertex{Vec3(uv * Vec2(kWidth, kHeight), 0), uv};
+        };
+        const FlatVertex quad[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+        list.AddQuads(shown, quad, Mat4(1));
+    };
+    const ImageData first = display.Capture();
+    for (int frame = 0; frame < 30; ++frame) {
+        shown = pictures[1 + frame % 3].get();
+        display.Capture();
+    }
+    shown = pictures[0].get();
+    EXPECT_EQ(display.Capture(), first);
+}
+
 TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
     for (int i = 0; i < 50; ++i) AddBox({0, 0, i}, Vec3(0.5f), {i / 50.0f, 1, 1});
     const size_t vertices = display.Draw().vertices.size();
