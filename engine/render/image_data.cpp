@@ -23,12 +23,12 @@ void FlipRowsOf(std::span<Pixel> pixels, int width, int height) {
 ImageData::ImageData(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-ImageData ImageData::FromPng(ByteView png) {
-    DecodedPng decoded(png);
-    ImageData image(decoded.Width(), decoded.Height());
-    std::ranges::copy(decoded.Pixels(), image.pixels.begin());
-    return image;
-}
+ImageData::ImageData(const DecodedPng& decoded)
+    : width(decoded.Width()),
+      height(decoded.Height()),
+      pixels(decoded.Pixels().begin(), decoded.Pixels().end()) {}
+
+ImageData ImageData::FromPng(ByteView png) { return ImageData(DecodedPng(png)); }
 
 Bytes ImageData::ToPng() const {
     ByteWriter png;

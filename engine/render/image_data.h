@@ -23,6 +23,30 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A PNG file's pixels, rows from the top down, where the decoder left them, which spares a large
+/// picture a copy on its way to the graphics device. Decoding one needs no graphics context, so
+/// several may be decoded at once on other threads.
+class DecodedPng {
+public:
+    /// Throws DataError for anything but a whole PNG file.
+    explicit DecodedPng(ByteView png);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    std::span<Pixel> Pixels() { return {m_Pixels.get(), static_cast<size_t>(m_Width) * m_Height}; }
+    std::span<const Pixel> Pixels() const {
+        return {m_Pixels.get(), static_cast<size_t>(m_Width) * m_Height};
+    }
+
+    /// Turns the picture upside down.
+    void FlipRows();
+
+private:
+    std::unique_ptr<Pixel, void (*)(void*)> m_Pixels;
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
 /// A picture in memory, rows from the top down. Alpha is straight unless its holder says otherwise.
 struct ImageData {
     int width = 0;
@@ -31,6 +55,7 @@ struct ImageData {
 
     ImageData() = default;
     ImageData(int width, int height, Pixel fill = {});
+    explicit ImageData(const DecodedPng& decoded);
 
     /// Throws DataError for anything but a whole PNG file.
     static ImageData FromPng(ByteView png);
@@ -46,26 +71,6 @@ struct ImageData {
     void FlipRows();
 
     bool operator==(const ImageData&) const = default;
-};
-
-/// A PNG file's pixels, rows from the top down, where the decoder left them, which spares a large
-/// picture a copy on its way to the graphics device.
-class DecodedPng {
-public:
-    /// Throws DataError for anything but a whole PNG file.
-    explicit DecodedPng(ByteView png);
-
-    int Width() const { return m_Width; }
-    int Height() const { return m_Height; }
-    std::span<Pixel> Pixels() { return {m_Pixels.get(), static_cast<size_t>(m_Width) * m_Height}; }
-
-    /// Turns the picture upside down.
-    void FlipRows();
-
-private:
-    std::unique_ptr<Pixel, void (*)(void*)> m_Pixels;
-    int m_Width = 0;
-    int m_Height = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <utility>
 
 #include "engine/render/frame.h"
@@ -53,16 +56,19 @@ size_t UploadLevel(int mipmap, int width, int height, const Pixel* pixels) {
     return static_cast<size_t>(width) * height * sizeof(Pixel);
 }
 
-Upload UploadPicture(const TextureData& data, int level) {
-    const ByteView png = data.levels[level].png;
+/// Decodes it, upside down, as the device takes it.
+DecodedPng DecodeLevel(const TextureData& data, int level) {
+    DecodedPng decoded(data.levels[level].png);
+    decoded.FlipRows();
+    return decoded;
+}
+
+Upload UploadPicture(const TextureData& data, const DecodedPng& decoded) {
     if (!data.repeats) {
-        DecodedPng decoded(png);
-        decoded.FlipRows();
         const GLuint name = NewTexture(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
         return {name, UploadLevel(0, decoded.Width(), decoded.Height(), decoded.Pixels().data())};
     }
-    ImageData image = ImageData::FromPng(png);
-    image.FlipRows();
+    ImageData image(decoded);
     const GLuint name = NewTexture(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
     size_t bytes = 0;
     // A software rasteriser would stop for a tenth of a second to compile glGenerateMipmap.
@@ -71,6 +77,19 @@ Upload UploadPicture(const TextureData& data, int level) {
         if (image.pixels.size() == 1) return {name, bytes};
         image = Halved(image);
     }
+}
+
+/// Runs `work(i)` for each i below `count`, spread over threads.
+void InParallel(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto worker = [&] {
+        for (size_t i = next++; i < count; i = next++) work(i);
+    };
+    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const size_t helpers = std::min(count, cores) - 1;
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(worker);
+    worker();
 }
 
 GLuint NewDistances(glm::ivec2 size) {
@@ -93,7 +112,7 @@ TextureCache::~TextureCache() {
     for (const Copy& copy : m_Copies) glDeleteTextures(1, &copy.name);
 }
 
-void TextureCache::BeginFrame(float screenScale) {
+void TextureCache::BeginFrame(float screenScale, std::span<const FrameBatch> batches) {
     m_ScreenScale = screenScale;
     ++m_Frame;
     std::erase_if(m_Copies, [](const Copy& copy) {
@@ -101,6 +120,31 @@ void TextureCache::BeginFrame(float screenScale) {
         return !copy.texture;
     });
     LetGoOfStalePictures();
+    DecodeNewPictures(batches);
+}
+
+void TextureCache::DecodeNewPictures(std::span<const FrameBatch> batches) {
+    m_Due.clear();
+    for (const FrameBatch& batch : batches) {
+        const Texture* texture = batch.paint.texture;
+        if (!texture || texture->GetKind() != Texture::Kind::Picture) continue;
+        const auto copy = static_cast<size_t>(&CopyOf(*texture) - m_Copies.data());
+        const int level = LevelFor(texture->Data(), m_ScreenScale);
+        if (m_Copies[copy].version != level &&
+            std::ranges::find(m_Due, copy, &Due::copy) == m_Due.end())
+            m_Due.push_back({copy, &texture->Data(), level});
+    }
+    // One alone is as quick here as on another thread.
+    if (m_Due.size() < 2) return;
+    InParallel(m_Due.size(), [&](size_t i) {
+        const Due& due = m_Due[i];
+        Copy& copy = m_Copies[due.copy];
+        try {
+            copy.decoded = DecodeLevel(*due.data, due.level);
+        } catch (...) {
+            copy.failure = std::current_exception();
+        }
+    });
 }
 
 void TextureCache::LetGoOfStalePictures() {
@@ -135,7 +179,10 @@ void TextureCache::BindPicture(const Texture& texture) {
     const int level = LevelFor(texture.Data(), m_ScreenScale);
     if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
     glDeleteTextures(1, &copy.name);
-    const Upload upload = UploadPicture(texture.Data(), level);
+    if (copy.failure) std::rethrow_exception(std::exchange(copy.failure, nullptr));
+    if (!copy.decoded) copy.decoded = DecodeLevel(texture.Data(), level);
+    const Upload upload = UploadPicture(texture.Data(), *copy.decoded);
+    copy.decoded.reset();
     copy.name = upload.name;
     copy.bytes = upload.bytes;
     copy.version = level;

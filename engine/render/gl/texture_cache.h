@@ -1,8 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/render/frame.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/texture.h"
 
@@ -19,8 +23,9 @@ public:
 
     /// Frees the copies of textures that are gone, and of pictures that are neither drawn lately
     /// nor within the budget. `screenScale`, in pixels per canvas unit, chooses the level at which
-    /// pictures are kept.
-    void BeginFrame(float screenScale);
+    /// pictures are kept. The pictures that `batches` draw and that have no copy at that level are
+    /// decoded side by side, on other threads; one that is damaged throws when it is bound.
+    void BeginFrame(float screenScale, std::span<const FrameBatch> batches);
 
     void Bind(const Texture& texture);
 
@@ -35,15 +40,28 @@ private:
         std::unique_ptr<Framebuffer> target;
         size_t bytes = 0;     ///< Of a picture's copy.
         int64_t drawnIn = 0;  ///< The frame that last bound it.
+        /// Of the level that this frame uploads, decoded ahead and upside down.
+        std::optional<DecodedPng> decoded;
+        std::exception_ptr failure;  ///< Of decoding it.
+    };
+
+    /// A picture that this frame decodes ahead.
+    struct Due {
+        size_t copy = 0;  ///< In m_Copies.
+        const TextureData* data = nullptr;
+        int level = 0;
     };
 
     void BindPicture(const Texture& texture);
     void BindDistances(const DistanceTexture& texture);
     Copy& CopyOf(const Texture& texture);
     void LetGoOfStalePictures();
+    void DecodeNewPictures(std::span<const FrameBatch> batches);
 
     std::vector<Copy> m_Copies;
-    std::vector<Copy*> m_Stale;  ///< Kept to spare a frame the allocation.
+    // Kept to spare a frame the allocations.
+    std::vector<Copy*> m_Stale;
+    std::vector<Due> m_Due;
     float m_ScreenScale = 1;
     int64_t m_Frame = 0;
 };

@@ -285,6 +285,31 @@ TEST_F(Picture, ReorderingAndCuttingLeaveThePictureAsPainted) {
     EXPECT_LE(Difference(display.Capture(), batched), 4);
 }
 
+TEST_F(Picture, PicturesFirstShownTogetherEachShowTheirOwnPixels) {
+    const Pixel colors[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (const Pixel color : colors)
+        pictures.push_back(std::make_unique<Texture>(ImageData(8, 8, color)));
+    auto& painter = Node::Create("Painter").Add<Painter>();
+    painter.overlay = true;
+    painter.paint = [&](DrawList& list) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const Vec2 corner(i % 2 * kWidth / 2, i / 2 * kHeight / 2);
+            const auto at = [&](Vec2 uv) {
+                return FlatVertex{Vec3(corner + uv * Vec2(kWidth / 2, kHeight / 2), 0), uv};
+            };
+            const FlatVertex quad[] = {at({0, 0}), at({0, 1}), at({1, 1}), at({1, 0})};
+            list.AddQuads(pictures[i].get(), quad, Mat4(1));
+        }
+    };
+    const ImageData shown = display.Capture();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int x = kWidth / 4 + i % 2 * kWidth / 2, y = kHeight / 4 + i / 2 * kHeight / 2;
+        EXPECT_EQ(shown.At(x, kHeight - y), colors[i]) << i;
+    }
+}
+
 TEST_F(Picture, APictureLetGoOfWhileHiddenShowsAsBeforeWhenItReturns) {
     const auto noise = [](int size, uint64_t seed) {
         ImageData image(size, size);
