@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 
     virtual void SetClipboard(const std::string& text) { m_Clipboard = text; }
     virtual std::string Clipboard() const { return m_Clipboard; }
+
+    /// The most screen pixels per canvas unit that it may ever show.
+    virtual float LargestScreenScale() const { return std::numeric_limits<float>::infinity(); }
 
     virtual GraphicsFacts Graphics() { return {}; }
     virtual DesktopFacts Desktop() const { return {}; }

@@ -23,10 +23,23 @@ GraphicsDevice& DrawingDisplay::Device() {
     return *m_Device;
 }
 
+namespace {
+
+/// Of the part of a surface that shows the game: all its height, and a portrait width.
+int ScreenWidthOf(glm::ivec2 surface) { return std::min(surface.x, (surface.y * 9 + 15) / 16); }
+
+constexpr float kCanvasWidth = 720;
+
+}  // namespace
+
 void DrawingDisplay::SetSurfaceSize(glm::ivec2 size) {
     m_SurfaceSize = glm::max(size, 1);
     Screen::height = m_SurfaceSize.y;
-    Screen::width = std::min(m_SurfaceSize.x, (m_SurfaceSize.y * 9 + 15) / 16);
+    Screen::width = ScreenWidthOf(m_SurfaceSize);
+}
+
+float DrawingDisplay::ScreenScaleOf(glm::ivec2 surface) {
+    return static_cast<float>(ScreenWidthOf(surface)) / kCanvasWidth;
 }
 
 }  // namespace engine

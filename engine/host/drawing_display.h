@@ -22,6 +22,9 @@ public:
 protected:
     /// Also sets the size of the Screen.
     void SetSurfaceSize(glm::ivec2 size);
+
+    /// Of the part of a surface that shows the game, for screen pixels per canvas unit.
+    static float ScreenScaleOf(glm::ivec2 surface);
     glm::ivec2 SurfaceSize() const { return m_SurfaceSize; }
 
     /// Makes an OpenGL ES 3 context current. Called once, when it is first needed.

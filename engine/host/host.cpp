@@ -18,6 +18,7 @@
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 
@@ -44,6 +45,7 @@ Host::Host(LaunchOptions options, Devices devices)
     Time::Start(*m_Devices.clock);
     Random::SeedAll(m_Options.seed);
     if (!m_Options.dataDir.empty()) Preferences::Open(m_Options.dataDir);
+    Texture::sharpestScale = m_Devices.display->LargestScreenScale();
     if (!m_Options.assetDir.empty())
         Resources::Open(m_Options.assetDir + "/" + Resources::kFileName);
     m_Settings = Resources::Load<ProjectSettings>(ProjectSettings::kName);

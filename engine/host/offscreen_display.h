@@ -13,6 +13,9 @@ public:
     }
     ~OffscreenDisplay() override;
 
+    /// Its surface keeps its size.
+    float LargestScreenScale() const override { return ScreenScaleOf(SurfaceSize()); }
+
 private:
     void OpenContext() override;
 

@@ -157,6 +157,17 @@ void Window::HandleWindowEvent(int kind) {
     }
 }
 
+float Window::LargestScreenScale() const {
+    float largest = 0;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        const Vec2 pixels = Vec2(bounds.w, bounds.h) * m_PixelsPerPoint;
+        largest = std::max(largest, ScreenScaleOf(glm::ceil(pixels)));
+    }
+    return largest > 0 ? largest : Display::LargestScreenScale();
+}
+
 void Window::Measure() {
     glm::ivec2 points, pixels;
     SDL_GetWindowSize(m_Window, &points.x, &points.y);

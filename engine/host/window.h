@@ -32,6 +32,9 @@ public:
     std::string Clipboard() const override;
     DesktopFacts Desktop() const override;
 
+    /// Maximised on the largest of the desktop's screens.
+    float LargestScreenScale() const override;
+
 private:
     /// Keeps SDL's video running.
     struct Video {

@@ -23,6 +23,8 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
 void Texture::Decode(ByteReader& reader, ReadContext&) {
     m_Data = TextureData::Decode(reader.Take(reader.Remaining()));
     m_Size = {m_Data.levels[0].width, m_Data.levels[0].height};
+    auto& levels = m_Data.levels;
+    levels.erase(levels.begin(), levels.begin() + m_Data.LevelFor(sharpestScale));
 }
 
 size_t Texture::MemorySize() const { return sizeof(Pixel) * m_Size.x * m_Size.y; }

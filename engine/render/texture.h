@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/assets/asset.h"
+#include "engine/base/statics.h"
 #include "engine/render/texture_data.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ public:
         Distance,  ///< See DistanceTexture.
         Target,    ///< Holds what a camera drew.
     };
+
+    /// Levels of stored pictures that are sharper than this many screen pixels per canvas unit
+    /// need are let go as they load. The host sets it from the largest screen its display can show.
+    static inline float& sharpestScale =
+        EngineStatic<float>(std::numeric_limits<float>::infinity());
 
     Texture() = default;
 

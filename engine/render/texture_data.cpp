@@ -1,6 +1,18 @@
 #include "engine/render/texture_data.h"
 
 namespace engine {
+namespace {
+
+/// Enlarging a level by this much does not show.
+constexpr float kTolerableZoom = 1.05f;
+
+}  // namespace
+
+int TextureData::LevelFor(float screenScale) const {
+    int level = static_cast<int>(levels.size()) - 1;
+    while (level > 0 && levels[level].scale * kTolerableZoom < screenScale) --level;
+    return level;
+}
 
 TextureData TextureData::Decode(ByteView bytes) {
     ByteReader reader(bytes);

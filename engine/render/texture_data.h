@@ -29,6 +29,10 @@ struct TextureData {
     std::vector<TexturePatch> patches;
     bool repeats = false;  ///< Tiles a surface in the world, so it wraps and has mipmaps.
 
+    /// The coarsest level that is sharp enough for `screenScale` screen pixels per canvas unit, or
+    /// else the sharpest.
+    int LevelFor(float screenScale) const;
+
     /// Throws DataError.
     static TextureData Decode(ByteView bytes);
     Bytes Encode() const;

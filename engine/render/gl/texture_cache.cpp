@@ -13,9 +13,6 @@
 namespace engine::gl {
 namespace {
 
-/// Enlarging a level by this much does not show.
-constexpr float kTolerableZoom = 1.05f;
-
 /// Beyond this, the copies of pictures that have not been drawn for a while are let go. At 720x1280
 /// a garage needs about 12 MB and a race about 8 MB, so a race over the hidden garage lets go of
 /// the cars' pictures, and a dialog's picture stays while the garage is small.
@@ -28,12 +25,6 @@ struct Upload {
     GLuint name = 0;
     size_t bytes = 0;
 };
-
-int LevelFor(const TextureData& data, float screenScale) {
-    int level = static_cast<int>(data.levels.size()) - 1;
-    while (level > 0 && data.levels[level].scale * kTolerableZoom < screenScale) --level;
-    return level;
-}
 
 /// Each pixel is the mean of four.
 ImageData Halved(const ImageData& image) {
@@ -129,7 +120,7 @@ void TextureCache::DecodeNewPictures(std::span<const FrameBatch> batches) {
         const Texture* texture = batch.paint.texture;
         if (!texture || texture->GetKind() != Texture::Kind::Picture) continue;
         const auto copy = static_cast<size_t>(&CopyOf(*texture) - m_Copies.data());
-        const int level = LevelFor(texture->Data(), m_ScreenScale);
+        const int level = texture->Data().LevelFor(m_ScreenScale);
         if (m_Copies[copy].version != level &&
             std::ranges::find(m_Due, copy, &Due::copy) == m_Due.end())
             m_Due.push_back({copy, &texture->Data(), level});
@@ -176,7 +167,7 @@ void TextureCache::Bind(const Texture& texture) {
 void TextureCache::BindPicture(const Texture& texture) {
     Copy& copy = CopyOf(texture);
     copy.drawnIn = m_Frame;
-    const int level = LevelFor(texture.Data(), m_ScreenScale);
+    const int level = texture.Data().LevelFor(m_ScreenScale);
     if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
     glDeleteTextures(1, &copy.name);
     if (copy.failure) std::rethrow_exception(std::exchange(copy.failure, nullptr));
