@@ -104,6 +104,11 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame(float screenScale, std::span<const FrameBatch> batches) {
+    // What the last frame decoded ahead and did not draw may be of another level by now.
+    for (const Due& due : m_Due) {
+        m_Copies[due.copy].decoded.reset();
+        m_Copies[due.copy].failure = nullptr;
+    }
     m_ScreenScale = screenScale;
     ++m_Frame;
     std::erase_if(m_Copies, [](const Copy& copy) {
