@@ -245,6 +245,7 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
         Paint paint = PaintOf(material);
         paint.depth = DepthUse::Test;
         paint.blended = true;
+        paint.fadesAcross = true;
         m_Batcher.EndPiece(paint, DrawStage::Edge);
     }
 }

@@ -15,8 +15,7 @@ constexpr float kMinPixels = 2.5f;
 constexpr float kClearance = 0.15f;
 constexpr float kMaxSlope = 4;
 
-/// Perspective would warp the fade of a strip whose ends differ more than this in depth.
-constexpr float kMaxDepthRatio = 1.15f;
+/// Where an edge reaches behind the camera, its strip begins at this share of its far end's depth.
 constexpr float kNearestShare = 1.0f / 32;
 
 Vec3 Flat(const Vec4& clip) { return {clip.x, clip.y, clip.w}; }
@@ -108,20 +107,21 @@ void AddEdgeStrip(Batcher& batcher, const View& view, const std::array<FrameVert
         const float pixelDepth = (p[2][2] - p[2][3] * edge.clip.z / w) * pixel.y / p[1][1];
         edge.clip.z += clearance * pixelDepth * w;
         const float limit = kMaxSlope * std::abs(pixelDepth);
-        rim = {edge.clip + Vec4(step, std::clamp(rise, -limit, limit), 0) * w, edge.uv, Pixel{},
-               edge.extra};
+        edge.extra.y = 1;
+        rim = {edge.clip + Vec4(step, std::clamp(rise, -limit, limit), 0) * w,
+               edge.uv,
+               edge.color,
+               {edge.extra.x, 0}};
         return ends;
     };
 
+    // The fade is even on the screen whatever the depth (see Paint::fadesAcross), so one quad
+    // serves the whole edge.
     const float span = far.clip.w - near.clip.w;
-    float w = std::max(near.clip.w, far.clip.w * kNearestShare);
-    auto from = edgeAndRim(w == near.clip.w ? 0 : (w - near.clip.w) / span);
-    do {
-        w *= kMaxDepthRatio;
-        const auto to = edgeAndRim(w >= far.clip.w ? 1 : (w - near.clip.w) / span);
-        batcher.AddQuad({from.first, from.second, to.second, to.first});
-        from = to;
-    } while (w < far.clip.w);
+    const float nearest = std::max(near.clip.w, far.clip.w * kNearestShare);
+    const auto from = edgeAndRim(nearest == near.clip.w ? 0 : (nearest - near.clip.w) / span);
+    const auto to = edgeAndRim(1);
+    batcher.AddQuad({from.first, from.second, to.second, to.first});
 }
 
 }  // namespace engine

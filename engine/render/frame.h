@@ -19,7 +19,9 @@ struct FrameVertex {
     Vec4 clip;
     Vec2 uv;
     Pixel color;  ///< Premultiplied. With an alpha of 0 it adds to what lies behind.
-    Vec2 extra;   ///< Glyphs: edge and softness. Otherwise x is the share of fog, unclamped.
+    /// Glyphs: edge and softness. Otherwise x is the share of fog, unclamped, and y the opacity
+    /// where the paint fades across.
+    Vec2 extra;
 };
 
 /// The channels of a pixel, from 0 to 255, and back.
@@ -55,6 +57,9 @@ struct Paint {
     DepthUse depth = DepthUse::None;
     bool blended = true;
     bool fogged = false;
+    /// Its opacity, extra.y, changes evenly over the screen rather than in depth, as the fade of
+    /// an edge strip must however far away its ends are.
+    bool fadesAcross = false;
     Rect scissor;  ///< In pixels; none when empty.
 
     bool operator==(const Paint&) const = default;

@@ -26,6 +26,10 @@ void main() {
     uv = aUv;
     color = aColor;
     extra = aExtra;
+#if FADE
+    // Undone by gl_FragCoord.w, which leaves the opacity interpolated evenly on the screen.
+    extra.y *= aClip.w;
+#endif
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -43,6 +47,9 @@ void main() {
     float d = texture(picture, uv).r;
     float pixel = length(vec2(dFdx(d), dFdy(d)));
     result *= clamp((d - extra.x) / (pixel + extra.y + 1e-5) + 0.5, 0.0, 1.0);
+#endif
+#if FADE
+    result *= extra.y * gl_FragCoord.w;
 #endif
 #if FOG
     vec3 fog = fogBase + fogSlope * gl_FragCoord.y;
@@ -103,12 +110,13 @@ Programs::~Programs() {
 void Programs::Use(const Paint& paint, const FramePass& pass, int bottom) {
     const bool distance = paint.texture && paint.texture->GetKind() == Texture::Kind::Distance;
     const bool picture = paint.texture && !distance;
-    Program& program = m_Programs[paint.fogged + 2 * picture + 4 * distance];
+    Program& program =
+        m_Programs[paint.fogged + 2 * picture + 4 * distance + 6 * paint.fadesAcross];
     if (!program.name) {
-        program.name =
-            Link(kVertexShader,
-                 fmt::format("#define PICTURE {:d}\n#define DISTANCE {:d}\n#define FOG {:d}\n{}",
-                             picture, distance, paint.fogged, kFragmentShader));
+        const std::string defines = fmt::format(
+            "#define PICTURE {:d}\n#define DISTANCE {:d}\n#define FOG {:d}\n#define FADE {:d}\n",
+            picture, distance, paint.fogged, paint.fadesAcross);
+        program.name = Link(defines + kVertexShader, defines + kFragmentShader);
         program.fogBase = glGetUniformLocation(program.name, "fogBase");
         program.fogSlope = glGetUniformLocation(program.name, "fogSlope");
     }

@@ -32,7 +32,7 @@ private:
         int fogSlope = -1;
     };
 
-    std::array<Program, 6> m_Programs;
+    std::array<Program, 12> m_Programs;
     std::map<std::string, unsigned> m_ScreenPrograms;  ///< By source.
 };
 
