@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kWeldsPerUnit = 4096;
 constexpr float kFlatCosine = 0.9995f;
-constexpr float kMinPixels = 2.5f;
+/// A shorter edge shows a step or two of jaggies at most, and small distant models have many.
+constexpr float kMinPixels = 4;
 
 /// How far a strip stays clear of the plane it lies in, and the most it may slope, in pixels.
 constexpr float kClearance = 0.15f;
