@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-/// Sums of frame times fall a hair short of the round number that a wait asks for.
-constexpr double kTimeTolerance = 1e-6;
+/// A frame wakes a fraction of a millisecond off its schedule, and sums of frame times fall a hair
+/// short of the round number that a wait asks for. Without this margin, a wait of six frames' time
+/// would take seven whenever the frame that began it woke a little later than the one that ends it.
+constexpr double kTimeTolerance = 1e-3;
 
 struct Running {
     Ref<Component> owner;

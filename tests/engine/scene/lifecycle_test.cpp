@@ -38,9 +38,9 @@ protected:
     }
     std::string TakeCalls() { return std::exchange(calls, {}); }
 
-    Routine Steps(int seconds) {
+    Routine Steps(float seconds) {
         calls += "begin ";
-        co_await Seconds(static_cast<float>(seconds));
+        co_await Seconds(seconds);
         co_await LastStep();
         calls += "end ";
     }
@@ -154,6 +154,18 @@ TEST_F(Lifecycles, RoutinesWaitInGameTimeAndEndByNameOrWithTheirNode) {
     owner.Destroy();
     stage.Wait(1);
     EXPECT_EQ(TakeCalls(), "");
+}
+
+TEST_F(Lifecycles, AWaitOfWholeFramesIsNotLengthenedByAFrameThatWokeLate) {
+    Probe& owner = Node::Create("owner").Add<Probe>([](auto&&...) {});
+    stage.Clock().Skip(0.0004);
+    stage.Frames();
+    owner.StartRoutine(Steps(0.1f));
+    stage.Clock().Skip(-0.0004);
+    stage.Frames(5);
+    EXPECT_EQ(TakeCalls(), "begin ");
+    stage.Frames();
+    EXPECT_EQ(TakeCalls(), "waited end ");
 }
 
 TEST_F(Lifecycles, TimeAwayReachesTheWallClockButNotTheGame) {
