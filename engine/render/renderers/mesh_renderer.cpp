@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ENGINE_TYPE(MeshRenderer, Renderer, mesh, materials);
+ENGINE_TYPE(MeshRenderer, Renderer, mesh, materials, lowDetail, lowDetailBelow);
 
 Material& MeshRenderer::OwnMaterial() {
     if (materials.empty()) materials.emplace_back();
@@ -19,7 +19,19 @@ Material& MeshRenderer::OwnMaterial() {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (mesh) list.AddMesh(*mesh, materials, GetTransform().Matrix());
+    if (!mesh) return;
+    const Mat4 toWorld = GetTransform().Matrix();
+    list.AddMesh(MeshToDraw(list.view, toWorld), materials, toWorld);
+}
+
+const Mesh& MeshRenderer::MeshToDraw(const View& view, const Mat4& toWorld) const {
+    if (!lowDetail) return *mesh;
+    const float depth = (view.worldToClip * toWorld * Vec4(mesh->GetBounds().Center(), 1)).w;
+    if (depth <= 0) return *mesh;
+    const float unit = std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
+                                 glm::length(Vec3(toWorld[2]))});
+    const float pixelsPerUnit = unit * view.projection[1][1] * view.size.y / 2 / depth;
+    return pixelsPerUnit < lowDetailBelow ? *lowDetail : *mesh;
 }
 
 std::optional<Bounds> MeshRenderer::Ground() const {

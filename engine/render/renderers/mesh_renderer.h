@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct View;
+
 /// Shows a mesh. Meshes share draw calls whenever their materials have the same texture and
 /// surface.
 class MeshRenderer final : public Renderer {
@@ -23,11 +25,18 @@ public:
 
     std::shared_ptr<Mesh> mesh;
 
+    /// Drawn instead of `mesh` wherever one unit of the mesh spans fewer than `lowDetailBelow`
+    /// pixels on the screen, measured at the middle of the mesh. It has the same parts.
+    std::shared_ptr<Mesh> lowDetail;
+    float lowDetailBelow = 0;
+
     /// One for each part of the mesh; the last serves the parts left over. Without any, the mesh
     /// shows its own colours, lit.
     std::vector<std::shared_ptr<Material>> materials;
 
 private:
+    const Mesh& MeshToDraw(const View& view, const Mat4& toWorld) const;
+
     Ref<Material> m_Own;
 };
 

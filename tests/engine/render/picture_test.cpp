@@ -24,14 +24,14 @@ namespace {
 constexpr int kWidth = 180, kHeight = 320;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
-/// From -0.5 to 0.5.
-std::shared_ptr<Mesh> Cube() {
+/// From -0.5 to 0.5, in the colour of its vertices.
+std::shared_ptr<Mesh> Cube(Color color = kWhite) {
     MeshData cube;
     for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
         const Vec3 u(normal.y, normal.z, normal.x), v = glm::cross(normal, u);
         const auto first = static_cast<uint32_t>(cube.vertices.size());
         for (const Vec3 corner : {-u - v, u - v, u + v, v - u})
-            cube.vertices.push_back({(normal + corner) * 0.5f, normal});
+            cube.vertices.push_back({(normal + corner) * 0.5f, normal, {}, color.Packed()});
         for (const uint32_t i : {0, 1, 2, 0, 2, 3}) cube.indices.push_back(first + i);
     }
     return std::make_shared<Mesh>(cube);
@@ -117,6 +117,17 @@ TEST_F(Picture, ThingsShowWhereTheCameraSaysTheyAre) {
         EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), place), 1e-3f);
         const Ray ray = camera.ScreenRay(onScreen);
         EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-2f);
+    }
+}
+
+TEST_F(Picture, AMeshSeenSmallIsDrawnFromItsLowDetailModel) {
+    MeshRenderer& box = AddBox({}, Vec3(1), kWhite);
+    box.lowDetail = Cube(kRed);
+    box.lowDetailBelow = 20;  // Pixels for one unit; at this size the camera sees 277 at 1 away.
+    for (const float distance : {5.0f, 50.0f}) {
+        camera.GetTransform().SetPosition(Normalized(Vec3{1, 2, -1}) * distance);
+        camera.GetTransform().LookAt({});
+        EXPECT_TRUE(Shows({}, distance < 13 ? kWhite : kRed)) << distance;
     }
 }
 

@@ -143,6 +143,28 @@ TEST(Models, ACarsWheelsStandOnTheGroundInArches) {
     }
 }
 
+TEST(Models, ACarSeenSmallHasFewerTrianglesButTheSameOutline) {
+    const engine::Value yaml = ParseYaml(R"(
+        colors: {well: "#000"}
+        pieces: {disc: {cylinder: [1, 1], axis: x, sides: 14}}
+        body: {box: [1, 0.6, 2], bevel: 0.1, at: [0, 0.4, 0]}
+        wheels: {use: disc, z: [0.6, -0.6], radius: 0.2, width: 0.2, track: 1}
+        headlights: {box: 0.1, bevel: 0.02, at: [0.3, 0.5, 1]}
+        taillights: {box: 0.1, at: [0.3, 0.5, -1]}
+        parts: [{box: [0.02, 0.02, 0.1], at: [0.51, 0.5, 0]}])",
+                                         "test.car.yaml");
+    Modeller lowDetail;
+    lowDetail.LowerDetail();
+    const MeshData full = Triangulate(CarModel::Build(Entry(yaml), {}).Assembled());
+    const MeshData low = Triangulate(CarModel::Build(Entry(yaml), lowDetail).Assembled());
+
+    EXPECT_LT(low.indices.size(), full.indices.size() * 3 / 4);
+    EXPECT_TRUE(IsWatertight(low));
+    const engine::Bounds fullBounds = full.MeasureBounds(), lowBounds = low.MeasureBounds();
+    EXPECT_LT(glm::distance(lowBounds.min, fullBounds.min), 0.02f);
+    EXPECT_LT(lowBounds.max.x, 0.505f) << "The thin handle is left out.";
+}
+
 TEST(Models, APortraitShowsTheFrontToTheLeftOverAShadow) {
     const MeshData mesh = Model(R"([{box: [1, 0.5, 2], at: [0, 0.45, 0], color: "#00f glow"},
                                     {slab: {z: [0, 2]}, paint: "#f00 glow"}])");

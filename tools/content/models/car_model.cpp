@@ -102,10 +102,10 @@ struct Axle {
           outside(wheels["track"].Pair()[index] / 2) {}
 
     /// A disc round the axle of the right wheel.
-    Shape Disc(float discRadius, Vec2 xRange, float bevel, Coat coat) const {
+    Shape Disc(float discRadius, Vec2 xRange, float bevel, Coat coat, int sides) const {
         const LathePoint profile[] = {{discRadius, xRange.x, coat}, {discRadius, xRange.y, coat}};
         return Transformed(
-            {MakeLathe(profile, kArchSides, bevel)},
+            {MakeLathe(profile, sides, bevel)},
             engine::ComposeMatrix({0, radius, z}, engine::FromEuler({0, 90, 0}), Vec3(1)));
     }
 
@@ -123,15 +123,18 @@ Shape WithMirrorImage(Shape shape) {
 /// Gives the body its wheel arches, and fenders over them if the wheels ask for some.
 void FitAxle(Shape& body, const Axle& axle, const Entry& wheels, const Modeller& modeller) {
     const float arch = axle.radius + kArchClearance;
+    const int sides = modeller.SidesToBuild(kArchSides);
     if (wheels.Has("fenders")) {
         const Coat coat = modeller.ReadCoat(wheels["fenders"]);
-        Shape fender = axle.Disc(arch + kFenderThickness,
-                                 {axle.Inside() - 0.08f, axle.outside - 0.012f}, 0.025f, coat);
+        Shape fender =
+            axle.Disc(arch + kFenderThickness, {axle.Inside() - 0.08f, axle.outside - 0.012f},
+                      0.025f, coat, sides);
         Cut(fender, MakeBox({9, axle.radius * 1.5f, 9}, 0, Vec2(1), coat));
         Append(body, WithMirrorImage(fender));
     }
     const Coat well = modeller.ReadCoat(wheels, "well", "well");
-    for (const Solid& tool : WithMirrorImage(axle.Disc(arch, {axle.Inside() - 0.03f, 3}, 0, well)))
+    for (const Solid& tool :
+         WithMirrorImage(axle.Disc(arch, {axle.Inside() - 0.03f, 3}, 0, well, sides)))
         Cut(body, tool);
 }
 

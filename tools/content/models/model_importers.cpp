@@ -22,6 +22,10 @@ constexpr float kIconDensity = 1.12f;        ///< Between what the board and a d
 constexpr float kSilhouetteDensity = 0.7f;
 constexpr engine::Color kSilhouetteColor = engine::Color::Hex(0x1a1f52);
 
+/// A car is drawn from its low-detail model wherever it is narrower on the screen than this, in
+/// pixels for the 1 unit that a car is about wide: in a race, but not in a dialog or close up.
+constexpr float kLowDetailBelow = 100;
+
 /// Tyre marks lie this far above the road.
 constexpr float kTrailLift = 0.03f;
 
@@ -69,12 +73,16 @@ Value NodeAt(const std::string& name, Vec3 position) {
                       {"position", Value::List{position.x, position.y, position.z}}};
 }
 
-void EmitCarTemplate(Source& source, const CarModel& car) {
+void EmitCarTemplate(Source& source, const CarModel& car, const CarModel& lowDetail) {
     const std::string folder = source.Id() + "/";
     Value::List children;
-    const auto addMesh = [&](const std::string& name, Vec3 position, const Shape& shape) {
+    const auto addMesh = [&](const std::string& name, Vec3 position, const Shape& shape,
+                             const Shape& lowDetailShape) {
         children.emplace_back(NodeAt(name, position))
-            .Set("MeshRenderer", Value::Map{{"mesh", EmitMesh(source, folder + name, shape)}});
+            .Set("MeshRenderer",
+                 Value::Map{{"mesh", EmitMesh(source, folder + name, shape)},
+                            {"lowDetail", EmitMesh(source, folder + "low/" + name, lowDetailShape)},
+                            {"lowDetailBelow", kLowDetailBelow}});
     };
     // An anchor is also a piece, for putting a node elsewhere in a tree at the same place.
     const auto addAnchor = [&](const std::string& name, Vec3 position) {
@@ -82,8 +90,11 @@ void EmitCarTemplate(Source& source, const CarModel& car) {
         source.Add(Product::Form::Piece, folder + name, typeid(void), children.back());
     };
 
-    addMesh("Body", {}, car.body);
-    for (const CarModel::Wheel& wheel : car.wheels) addMesh(wheel.name, wheel.hub, wheel.shape);
+    addMesh("Body", {}, car.body, lowDetail.body);
+    for (size_t i = 0; i < car.wheels.size(); ++i) {
+        const CarModel::Wheel& wheel = car.wheels[i];
+        addMesh(wheel.name, wheel.hub, wheel.shape, lowDetail.wheels[i].shape);
+    }
 
     const Vec3 toLeft{-1, 1, 1};
     const Vec3 backRightTread = car.wheels.back().tread + engine::kUp * kTrailLift;
@@ -121,7 +132,9 @@ void ImportCar(Source& source) {
     const Value yaml = source.ReadYaml();
     const Workshop workshop(source);
     const CarModel car = CarModel::Build(Entry(yaml), workshop.modeller);
-    EmitCarTemplate(source, car);
+    Modeller lowDetail = workshop.modeller;
+    lowDetail.LowerDetail();
+    EmitCarTemplate(source, car, CarModel::Build(Entry(yaml), lowDetail));
 
     const engine::MeshData whole = Triangulate(car.Assembled());
     EmitAtlas(source, source.Id() + "/pictures",

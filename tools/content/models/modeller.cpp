@@ -17,6 +17,12 @@ using engine::Vec3;
 constexpr int kDeepestPiece = 16;
 constexpr float kEndless = 50;  ///< How far a slab reaches where it names no limit.
 
+// What a model seen small keeps. Sizes are in the units of the description, where a car is 1 wide.
+constexpr float kLowDetailSides = 0.6f;  ///< The share of a round form's sides.
+constexpr int kFewestLowDetailSides = 8;
+constexpr float kFinestLowDetailBevel = 0.025f;
+constexpr float kThinnestLowDetailPart = 0.04f;  ///< Across its second-largest extent.
+
 /// Every form that a part can have, with the fields that only it takes.
 const std::map<std::string, std::vector<std::string_view>> kForms = {
     {"box", {"bevel", "taper"}},
@@ -63,10 +69,11 @@ Shape AlongAxis(Solid solid, const Entry& part, const std::string& usualAxis) {
     return Transformed({std::move(solid)}, swap);
 }
 
-int Sides(const Entry& part, float usual) {
-    const auto sides = static_cast<int>(part.Number("sides", usual));
-    if (sides < 3) part.Fail("A round form needs at least 3 sides.");
-    return sides;
+/// Whether a shape is too thin, but for its length, to make out in a model seen small.
+bool IsThin(const Shape& shape) {
+    Vec3 size = ExtentOf(shape).Size();
+    std::sort(&size[0], &size[0] + 3);
+    return size[1] < kThinnestLowDetailPart;
 }
 
 Shape BuildSlab(const Entry& limits, Coat coat) {
@@ -166,8 +173,26 @@ Coat Modeller::ParseCoat(const std::string& text, const Entry& place) const {
     return coat;
 }
 
+int Modeller::SidesToBuild(int sides) const {
+    if (!m_LowDetail) return sides;
+    const int fewer = static_cast<int>(std::lround(static_cast<float>(sides) * kLowDetailSides));
+    return std::min(sides, std::max(fewer, kFewestLowDetailSides));
+}
+
+int Modeller::ReadSides(const Entry& part, float usual) const {
+    const auto sides = static_cast<int>(part.Number("sides", usual));
+    if (sides < 3) part.Fail("A round form needs at least 3 sides.");
+    return SidesToBuild(sides);
+}
+
+float Modeller::ReadBevel(const Entry& part) const {
+    const float bevel = part.Number("bevel", 0);
+    return m_LowDetail && bevel < kFinestLowDetailBevel ? 0 : bevel;
+}
+
 void Modeller::Apply(const Entry& part, Shape& shape) const {
     const Shape built = Arrange(BuildForm(part, FormOf(part)), part);
+    if (m_LowDetail && IsThin(built)) return;
     if (part.Has("cut")) {
         for (const Solid& tool : built) Cut(shape, tool);
     } else if (part.Has("paint")) {
@@ -205,7 +230,7 @@ Shape Modeller::BuildForm(const Entry& part, const std::string& form) const {
                                : part.Has("paint") ? "paint"
                                                    : "color",
                                "paint");
-    const float bevel = part.Number("bevel", 0);
+    const float bevel = ReadBevel(part);
 
     if (form == "group" || form == "use") {
         Modeller inner = *this;
@@ -231,7 +256,7 @@ Shape Modeller::BuildForm(const Entry& part, const std::string& form) const {
     if (form == "tube") {
         std::vector<Vec3> path;
         for (const Entry& point : AtLeast(2, value)) path.push_back(point.Triple());
-        return {MakeTube(path, part["radius"].Number(), Sides(part, 6), coat)};
+        return {MakeTube(path, part["radius"].Number(), ReadSides(part, 6), coat)};
     }
     const Shape round = AlongAxis(BuildLathe(part, form, coat), part, "y");
     if (form != "ball") return round;
@@ -240,7 +265,7 @@ Shape Modeller::BuildForm(const Entry& part, const std::string& form) const {
 
 Solid Modeller::BuildLathe(const Entry& part, const std::string& form, Coat coat) const {
     const Entry value = part[form];
-    const int sides = Sides(part, 10);
+    const int sides = ReadSides(part, 10);
     std::vector<LathePoint> profile;
     if (form == "cylinder") {
         const Vec2 size = value.Pair();
@@ -263,7 +288,7 @@ Solid Modeller::BuildLathe(const Entry& part, const std::string& form, Coat coat
             profile.push_back({fields[0].Number(), fields[1].Number(), coat});
         }
     }
-    return MakeLathe(profile, sides, part.Number("bevel", 0));
+    return MakeLathe(profile, sides, ReadBevel(part));
 }
 
 }  // namespace content

@@ -29,14 +29,25 @@ public:
     /// The piece of that name.
     Shape BuildPiece(const Entry& name) const;
 
+    /// From now on builds for a model that is seen small: round forms get fewer sides, fine bevels
+    /// go, and parts too thin to make out there are left out. Their fields are checked all the
+    /// same.
+    void LowerDetail() { m_LowDetail = true; }
+
+    /// How many sides to give a round form that is described with `sides`.
+    int SidesToBuild(int sides) const;
+
 private:
     Coat ParseCoat(const std::string& text, const Entry& place) const;
     Shape BuildForm(const Entry& part, const std::string& form) const;
     Solid BuildLathe(const Entry& part, const std::string& form, Coat coat) const;
+    int ReadSides(const Entry& part, float usual) const;
+    float ReadBevel(const Entry& part) const;
 
     std::map<std::string, Coat> m_Colors{{"paint", {}}};
     std::map<std::string, Entry> m_Pieces;
     int m_Depth = 0;  ///< How many pieces deep this modeller works.
+    bool m_LowDetail = false;
 };
 
 }  // namespace content
