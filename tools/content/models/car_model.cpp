@@ -10,6 +10,7 @@ using engine::Vec3;
 
 constexpr float kArchClearance = 0.035f;
 constexpr float kFenderThickness = 0.055f;
+constexpr float kFenderBevel = 0.025f;
 constexpr int kArchSides = 14;
 constexpr float kRoofThickness = 0.07f;
 constexpr float kWindowFrame = 0.018f;
@@ -128,7 +129,7 @@ void FitAxle(Shape& body, const Axle& axle, const Entry& wheels, const Modeller&
         const Coat coat = modeller.ReadCoat(wheels["fenders"]);
         Shape fender =
             axle.Disc(arch + kFenderThickness, {axle.Inside() - 0.08f, axle.outside - 0.012f},
-                      0.025f, coat, sides);
+                      modeller.BevelToBuild(kFenderBevel), coat, sides);
         Cut(fender, MakeBox({9, axle.radius * 1.5f, 9}, 0, Vec2(1), coat));
         Append(body, WithMirrorImage(fender));
     }

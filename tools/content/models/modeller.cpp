@@ -20,7 +20,7 @@ constexpr float kEndless = 50;  ///< How far a slab reaches where it names no li
 // What a model seen small keeps. Sizes are in the units of the description, where a car is 1 wide.
 constexpr float kLowDetailSides = 0.6f;  ///< The share of a round form's sides.
 constexpr int kFewestLowDetailSides = 8;
-constexpr float kFinestLowDetailBevel = 0.025f;
+constexpr float kFinestLowDetailBevel = 0.03f;
 constexpr float kThinnestLowDetailPart = 0.04f;  ///< Across its second-largest extent.
 
 /// Every form that a part can have, with the fields that only it takes.
@@ -185,10 +185,11 @@ int Modeller::ReadSides(const Entry& part, float usual) const {
     return SidesToBuild(sides);
 }
 
-float Modeller::ReadBevel(const Entry& part) const {
-    const float bevel = part.Number("bevel", 0);
+float Modeller::BevelToBuild(float bevel) const {
     return m_LowDetail && bevel < kFinestLowDetailBevel ? 0 : bevel;
 }
+
+float Modeller::ReadBevel(const Entry& part) const { return BevelToBuild(part.Number("bevel", 0)); }
 
 void Modeller::Apply(const Entry& part, Shape& shape) const {
     const Shape built = Arrange(BuildForm(part, FormOf(part)), part);

@@ -37,6 +37,9 @@ public:
     /// How many sides to give a round form that is described with `sides`.
     int SidesToBuild(int sides) const;
 
+    /// How wide to make a bevel that is described as `bevel` wide.
+    float BevelToBuild(float bevel) const;
+
 private:
     Coat ParseCoat(const std::string& text, const Entry& place) const;
     Shape BuildForm(const Entry& part, const std::string& form) const;

@@ -4,7 +4,9 @@
 #include <glm/matrix.hpp>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace content {
 namespace {
@@ -13,6 +15,9 @@ using engine::Vec3;
 
 /// Points closer than this are the same point.
 constexpr float kTolerance = 1e-4f;
+
+/// Below this, the cross product of two edges in a row says that they are in line.
+constexpr float kStraight = 1e-7f;
 
 struct Plane {
     explicit Plane(const Face& face)
@@ -134,6 +139,71 @@ std::vector<Vec3> SplitIntoTriangles(std::vector<Vec3> outline) {
     return triangles;
 }
 
+/// The outline of two neighbouring faces that share the edge from `first`'s corner `k` to the next,
+/// if together they are convex. Corners that end up in line are dropped.
+std::optional<std::vector<Vec3>> Joined(const Face& first, size_t k, const Face& second, size_t m) {
+    const size_t n = first.corners.size(), o = second.corners.size();
+    std::vector<Vec3> outline;
+    for (size_t i = 1; i <= n; ++i) outline.push_back(first.corners[(k + i) % n]);
+    for (size_t i = 2; i < o; ++i) outline.push_back(second.corners[(m + i) % o]);
+
+    const Vec3 normal = glm::normalize(AreaVector(first.corners));
+    for (size_t i = 0; i < outline.size() && outline.size() >= 3;) {
+        const size_t count = outline.size();
+        const Vec3 before = outline[(i + count - 1) % count], after = outline[(i + 1) % count];
+        const Vec3 turn = glm::cross(outline[i] - before, after - outline[i]);
+        if (glm::dot(turn, normal) < -kStraight) return std::nullopt;
+        if (glm::length(turn) < kStraight)
+            outline.erase(outline.begin() + static_cast<ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (outline.size() < 3) return std::nullopt;
+    return outline;
+}
+
+/// Joins neighbouring faces of one colour in one plane wherever together they stay convex. That
+/// undoes most of the division that cutting and painting leave, and the triangles that it costs.
+void JoinNeighbours(Solid& solid) {
+    const auto snapped = [](Vec3 p) { return glm::ivec3(glm::round(p / kTolerance)); };
+    const auto edgeKey = [&](Vec3 from, Vec3 to) {
+        const glm::ivec3 a = snapped(from), b = snapped(to);
+        return std::array{a.x, a.y, a.z, b.x, b.y, b.z};
+    };
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        std::map<std::array<int, 6>, std::pair<size_t, size_t>> edges;
+        for (size_t f = 0; f < solid.size(); ++f) {
+            const std::vector<Vec3>& c = solid[f].corners;
+            for (size_t k = 0; k < c.size(); ++k)
+                edges[edgeKey(c[k], c[(k + 1) % c.size()])] = {f, k};
+        }
+        std::vector<uint8_t> touched(solid.size()), gone(solid.size());
+        for (size_t f = 0; f < solid.size(); ++f) {
+            for (size_t k = 0; !touched[f] && k < solid[f].corners.size(); ++k) {
+                const Face& face = solid[f];
+                const auto found = edges.find(
+                    edgeKey(face.corners[(k + 1) % face.corners.size()], face.corners[k]));
+                if (found == edges.end()) continue;
+                const auto [g, m] = found->second;
+                const Face& other = solid[g];
+                if (g == f || touched[g] || other.coat != face.coat ||
+                    glm::distance(other.normal, face.normal) > kTolerance)
+                    continue;
+                const Plane plane(face);
+                if (!plane.Holds(other)) continue;
+                if (auto outline = Joined(face, k, other, m)) {
+                    solid[f].corners = std::move(*outline);
+                    touched[f] = touched[g] = gone[g] = true;
+                    joinedAny = true;
+                }
+            }
+        }
+        for (size_t f = solid.size(); f-- > 0;)
+            if (gone[f]) solid.erase(solid.begin() + static_cast<ptrdiff_t>(f));
+    }
+}
+
 std::vector<Vec3> DistinctCorners(const Solid& solid) {
     std::vector<Vec3> corners;
     for (const Face& face : solid)
@@ -222,7 +292,8 @@ void Cut(Shape& shape, const Solid& tool) {
 
 engine::MeshData Triangulate(const Shape& shape) {
     engine::MeshData mesh;
-    for (const Solid& solid : shape) {
+    for (Solid solid : shape) {
+        JoinNeighbours(solid);
         const std::vector<Vec3> corners = DistinctCorners(solid);
         const auto first = std::ssize(mesh.vertices);
         for (const Face& face : solid) {
