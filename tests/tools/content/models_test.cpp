@@ -120,6 +120,14 @@ TEST(Models, MistakesAreRefusedWithTheirLine) {
     }
 }
 
+TEST(Models, FacesThatPaintDividesInOneColourAreJoinedAgain) {
+    const MeshData mesh = Model(R"([{box: 1, color: "#f00"}, {slab: {x: [0, 0.2]}, paint: "#f00"},
+                                    {slab: {x: [0, 0.2]}, paint: "#00f", facing: up}])");
+    EXPECT_TRUE(IsWatertight(mesh));
+    EXPECT_EQ(mesh.indices.size() / 3, 20u)
+        << "A box, a stripe across its top, and its corners on the sides";
+}
+
 TEST(Models, ACarsWheelsStandOnTheGroundInArches) {
     const engine::Value yaml = ParseYaml(R"(
         colors: {well: "#000"}
