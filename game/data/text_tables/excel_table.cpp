@@ -26,13 +26,23 @@ int TableTitle::GetIndexByName(std::string_view Name) const {
 }
 
 void TableRow::Init(std::string_view InputTextRow, int Index) {
-    TableInner = CellsOf(InputTextRow);
+    m_Line = InputTextRow;
+    std::vector<uint32_t> ends;
+    if (!m_Line.empty()) {
+        ends.reserve(std::ranges::count(m_Line, '\t') + 1);
+        for (size_t end = 0; (end = m_Line.find('\t', end)) != m_Line.npos; ++end)
+            ends.push_back(static_cast<uint32_t>(end));
+        ends.push_back(static_cast<uint32_t>(m_Line.size()));
+    }
+    m_CellEnds = std::move(ends);
     RowIndex = Index;
 }
 
 std::string_view TableRow::GetTextByCell(int index) const {
-    if (TableInner.empty()) return {};
-    return index >= 0 && index < std::ssize(TableInner) ? TableInner[index] : Cfg_DefaultValue;
+    if (m_CellEnds.empty()) return {};
+    if (index < 0 || index >= std::ssize(m_CellEnds)) return Cfg_DefaultValue;
+    const size_t start = index == 0 ? 0 : m_CellEnds[index - 1] + 1;
+    return m_Line.substr(start, m_CellEnds[index] - start);
 }
 
 ExcelTable::ExcelTable(std::string_view TableName, std::string_view InputText)
@@ -40,6 +50,7 @@ ExcelTable::ExcelTable(std::string_view TableName, std::string_view InputText)
       m_Text(std::make_shared<std::string>(engine::ReplaceAll(InputText, "\r", ""))) {
     const auto lines = engine::Split(*m_Text, '\n');
     Title.Init(lines.front());
+    Rows.reserve(lines.size() - 1);
     for (int i = 1; i < std::ssize(lines); ++i)
         if (!lines[i].empty()) Rows.emplace_back().Init(lines[i], i - 1);
 }

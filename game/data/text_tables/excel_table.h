@@ -31,7 +31,12 @@ struct TableRow {
     std::string_view GetTextByCell(int index) const;
 
     int RowIndex = 0;  ///< Its line, less one: its position, unless an empty line comes before it.
-    std::vector<std::string_view> TableInner;  ///< Point into the text that Init was given.
+
+private:
+    std::string_view m_Line;  ///< Points into the text that Init was given.
+    /// Where each cell ends in the line. A road has some fifty cells in each of thousands of rows,
+    /// which as views would take four times the memory.
+    std::vector<uint32_t> m_CellEnds;
 };
 
 /// Tab-separated text: a line of column names, then rows keyed by their first cell. A cell that is
