@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/base/describe.h"
 #include "engine/base/statics.h"
@@ -14,6 +13,16 @@ namespace {
 constexpr size_t kChunkSize = 256 * 1024;
 
 auto& openBundles = EngineStatic<std::vector<std::weak_ptr<Bundle>>>();
+
+/// The bytes of an asset that this thread decodes, and where they begin in their file.
+struct Decoding {
+    ByteView bytes;
+    std::shared_ptr<const BundleFile> file;
+    size_t offset = 0;
+};
+
+/// Set while an asset that is stored as it is decodes; an asset that it links to has its own.
+thread_local const Decoding* decoding = nullptr;
 
 class OpenBundleLinks final : public ReadContext {
 public:
@@ -34,11 +43,7 @@ std::shared_ptr<Bundle> Bundle::Open(const std::string& path, std::optional<uint
                                      size_t offset) {
     auto bundle = std::make_shared<Bundle>();
     try {
-        std::error_code error;
-        bundle->m_FileSize = std::filesystem::file_size(path, error);
-        if (error) throw DataError(error.message() + ".");
-        bundle->m_File.reset(std::fopen(path.c_str(), "rbe"));
-        if (!bundle->m_File) throw DataError("It cannot be read.");
+        bundle->m_File = std::make_shared<const BundleFile>(path);
         bundle->ReadIndex(expectedCrc, offset);
     } catch (const DataError& failure) {
         throw DataError(fmt::format("The bundle '{}' cannot be opened. {}", path, failure.what()));
@@ -62,10 +67,11 @@ std::vector<std::shared_ptr<Bundle>> Bundle::AllOpen() {
 }
 
 void Bundle::ReadIndex(std::optional<uint32_t> expectedCrc, size_t offset) {
+    const size_t fileSize = m_File->Size();
     if (expectedCrc) {
         uint32_t crc = 0;
-        for (size_t at = offset; at < m_FileSize; at += kChunkSize)
-            crc = Crc32(ReadAt(at, std::min(kChunkSize, m_FileSize - at)), crc);
+        for (size_t at = offset; at < fileSize; at += kChunkSize)
+            crc = Crc32(ReadAt(at, std::min(kChunkSize, fileSize - at)), crc);
         if (crc != *expectedCrc)
             throw DataError(fmt::format("Its checksum is {:08x}, not {:08x}.", crc, *expectedCrc));
     }
@@ -78,17 +84,10 @@ void Bundle::ReadIndex(std::optional<uint32_t> expectedCrc, size_t offset) {
         m_Slots.push_back({entry, offset});
         offset += entry.storedSize;
     }
-    if (offset > m_FileSize) throw DataError("It is cut short.");
+    if (offset > fileSize) throw DataError("It is cut short.");
 }
 
-Bytes Bundle::ReadAt(size_t offset, size_t count) const {
-    if (offset + count > m_FileSize) throw DataError("It is cut short.");
-    Bytes bytes(count);
-    if (count > 0 && (std::fseek(m_File.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
-                      std::fread(bytes.data(), count, 1, m_File.get()) != 1))
-        throw DataError("It cannot be read.");
-    return bytes;
-}
+Bytes Bundle::ReadAt(size_t offset, size_t count) const { return m_File->ReadAt(offset, count); }
 
 void Bundle::Close() {
     m_File.reset();
@@ -128,8 +127,25 @@ std::shared_ptr<Asset> Bundle::Decode(const Slot& slot) const {
     const Bytes bytes = UnpackAsset(entry, ReadAt(slot.offset, entry.storedSize));
     ByteReader reader(bytes);
     OpenBundleLinks links;
+    const Decoding stored{bytes, m_File, slot.offset};
+    const struct Restore {
+        const Decoding* outer;
+        ~Restore() { decoding = outer; }
+    } restore{std::exchange(decoding, entry.size == entry.storedSize ? &stored : nullptr)};
     asset->Decode(reader, links);
     return asset;
+}
+
+std::optional<StoredBytes> Bundle::StoredBytesOf(ByteView part) {
+    if (!decoding) return std::nullopt;
+    const auto address = [](ByteView bytes) { return reinterpret_cast<uintptr_t>(bytes.data()); };
+    const ByteView whole = decoding->bytes;
+    const uintptr_t start = address(part) - address(whole);
+    if (address(part) < address(whole) || start + part.size() > whole.size()) return std::nullopt;
+    return StoredBytes{.file = decoding->file,
+                       .offset = decoding->offset + start,
+                       .size = part.size(),
+                       .crc = Crc32(part)};
 }
 
 std::shared_ptr<Request<std::shared_ptr<Asset>>> Bundle::LoadAsync(std::string name) {

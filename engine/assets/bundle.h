@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <map>
 #include <optional>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/request.h"
 #include "engine/base/text.h"
@@ -47,6 +47,11 @@ public:
     /// Lets go of the assets that nobody else holds, and returns how many those were.
     int ReleaseUnused();
 
+    /// While this thread decodes an asset that its bundle stores as it is, not deflated: where
+    /// `part` of the bytes given to Asset::Decode lies in the bundle's file, so that the asset can
+    /// let go of a large part and read it again when it is wanted. Nothing at other times.
+    static std::optional<StoredBytes> StoredBytesOf(ByteView part);
+
 private:
     struct Slot {
         BundleEntry entry;
@@ -54,17 +59,12 @@ private:
         std::shared_ptr<Asset> asset;
         bool loading = false;
     };
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     std::vector<std::string> NamesOf(std::string_view type) const;
     void ReadIndex(std::optional<uint32_t> expectedCrc, size_t offset);
     Bytes ReadAt(size_t offset, size_t count) const;
     std::shared_ptr<Asset> Decode(const Slot& slot) const;
 
-    std::unique_ptr<std::FILE, FileCloser> m_File;
-    size_t m_FileSize = 0;
+    std::shared_ptr<const BundleFile> m_File;
     std::vector<Slot> m_Slots;
     std::map<std::string, size_t, IgnoreCaseLess> m_ByName;
 };

@@ -30,6 +30,8 @@ ImageData::ImageData(const DecodedPng& decoded)
 
 ImageData ImageData::FromPng(ByteView png) { return ImageData(DecodedPng(png)); }
 
+ImageData ImageData::FromPng(const Png& png) { return ImageData(DecodedPng(png)); }
+
 Bytes ImageData::ToPng() const {
     ByteWriter png;
     const auto append = [](void* writer, void* data, int size) {
@@ -49,7 +51,19 @@ void ImageData::Premultiply() {
 
 void ImageData::FlipRows() { FlipRowsOf(pixels, width, height); }
 
-DecodedPng::DecodedPng(ByteView png) : m_Pixels(nullptr, stbi_image_free) {
+ByteView Png::Read(Bytes& buffer) const {
+    if (const auto* inMemory = std::get_if<Bytes>(&m_Bytes)) return *inMemory;
+    return buffer = std::get<StoredBytes>(m_Bytes).Read();
+}
+
+DecodedPng::DecodedPng(ByteView png) : m_Pixels(nullptr, stbi_image_free) { Decode(png); }
+
+DecodedPng::DecodedPng(const Png& png) : m_Pixels(nullptr, stbi_image_free) {
+    Bytes buffer;
+    Decode(png.Read(buffer));
+}
+
+void DecodedPng::Decode(ByteView png) {
     if (!AsText(png).starts_with("\x89PNG")) throw DataError("The picture is not a PNG file.");
     int channels = 0;
     m_Pixels.reset(reinterpret_cast<Pixel*>(stbi_load_from_memory(

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <variant>
 #include <vector>
 
+#include "engine/assets/bundle_file.h"
 #include "engine/base/bytes.h"
 
 namespace engine {
@@ -23,6 +25,21 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A PNG file's bytes: in memory, or left in a bundle's file and read only while they are decoded.
+class Png {
+public:
+    Png() = default;
+    Png(Bytes&& bytes) : m_Bytes(std::move(bytes)) {}
+    explicit Png(StoredBytes stored) : m_Bytes(std::move(stored)) {}
+
+    /// The bytes in memory, or else those of the file, read into `buffer`. Throws DataError when
+    /// the file cannot be read or has changed.
+    ByteView Read(Bytes& buffer) const;
+
+private:
+    std::variant<Bytes, StoredBytes> m_Bytes;
+};
+
 /// A PNG file's pixels, rows from the top down, where the decoder left them, which spares a large
 /// picture a copy on its way to the graphics device. Decoding one needs no graphics context, so
 /// several may be decoded at once on other threads.
@@ -30,6 +47,7 @@ class DecodedPng {
 public:
     /// Throws DataError for anything but a whole PNG file.
     explicit DecodedPng(ByteView png);
+    explicit DecodedPng(const Png& png);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -42,6 +60,8 @@ public:
     void FlipRows();
 
 private:
+    void Decode(ByteView png);
+
     std::unique_ptr<Pixel, void (*)(void*)> m_Pixels;
     int m_Width = 0;
     int m_Height = 0;
@@ -59,6 +79,7 @@ struct ImageData {
 
     /// Throws DataError for anything but a whole PNG file.
     static ImageData FromPng(ByteView png);
+    static ImageData FromPng(const Png& png);
     Bytes ToPng() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

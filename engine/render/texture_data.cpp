@@ -1,5 +1,7 @@
 #include "engine/render/texture_data.h"
 
+#include "engine/assets/bundle.h"
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,11 @@ TextureData TextureData::Decode(ByteView bytes) {
         level.width = reader.Read<int32_t>();
         level.height = reader.Read<int32_t>();
         level.scale = reader.Read<float>();
-        level.png = reader.ReadArray<uint8_t>();
+        const ByteView png = reader.Take(reader.ReadCount());
+        if (auto stored = Bundle::StoredBytesOf(png))
+            level.png = Png(std::move(*stored));
+        else
+            level.png = Bytes(png.begin(), png.end());
     }
     data.patches = reader.ReadArray<TexturePatch>();
     data.repeats = reader.Read<uint8_t>() != 0;
@@ -37,7 +43,10 @@ Bytes TextureData::Encode() const {
         writer.Write<int32_t>(level.width);
         writer.Write<int32_t>(level.height);
         writer.Write(level.scale);
-        writer.WriteArray(level.png);
+        Bytes buffer;
+        const ByteView png = level.png.Read(buffer);
+        writer.WriteCount(png.size());
+        writer.Append(png);
     }
     writer.WriteArray(patches);
     writer.Write<uint8_t>(repeats);

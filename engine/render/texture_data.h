@@ -22,7 +22,7 @@ struct TextureData {
         int width = 0;
         int height = 0;
         float scale = 1;  ///< The screen pixels per canvas unit that it is made for.
-        Bytes png;        ///< Premultiplied.
+        Png png;          ///< Premultiplied. One from a bundle stays in its file.
     };
 
     std::vector<Level> levels;  ///< At least one; the sharpest first.

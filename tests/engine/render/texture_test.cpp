@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/assets/bundle.h"
+#include "engine/base/files.h"
+#include "tests/support/temp_dir.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +32,35 @@ TEST(Texture, KeepsNoLevelSharperThanTheLargestScreenCanShow) {
         EXPECT_EQ(texture.Size(), glm::ivec2(30)) << c.sharpestScale;
     }
     Texture::sharpestScale = std::numeric_limits<float>::infinity();
+}
+
+TEST(Texture, FromABundleReadsItsPictureFromTheFileUntilThatChanges) {
+    ImageData image(3, 2);
+    image.At(2, 1) = {10, 20, 30, 255};
+    TextureData stored;
+    stored.levels.push_back({3, 2, 1, image.ToPng()});
+    const PackedAsset asset = PackAsset("picture", "Texture", stored.Encode(), false);
+    const Bytes bundle = EncodeBundle({&asset});
+    const TempDir folder;
+    const std::string path = folder / "pictures.bundle";
+    const auto load = [&] {
+        WriteFile(path, bundle);
+        return Bundle::Open(path)->Load("picture");
+    };
+    const auto decode = [](const Asset& texture) {
+        return ImageData(DecodedPng(static_cast<const Texture&>(texture).Data().levels[0].png));
+    };
+
+    // Its bundle closes as its last holder lets go, and the file is replaced.
+    const std::shared_ptr<Asset> replaced = load();
+    const std::shared_ptr<Asset> changed = load();
+    EXPECT_EQ(decode(*replaced), image);
+
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-20, std::ios::end);
+    file.put('?');
+    file.close();
+    EXPECT_THROW(decode(*changed), DataError);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/bytes.h"
+
+namespace engine {
+
+/// A bundle's file, open for reading by several threads at once. It stays readable for as long as
+/// anyone holds it: after its bundle has closed, and after the file has been replaced or removed.
+class BundleFile {
+public:
+    /// Throws DataError, with the system's reason, when it cannot be opened.
+    explicit BundleFile(const std::string& path);
+    BundleFile(const BundleFile&) = delete;
+    ~BundleFile();
+
+    size_t Size() const { return m_Size; }
+
+    /// Throws DataError when the file is shorter or cannot be read.
+    Bytes ReadAt(size_t offset, size_t count) const;
+
+private:
+    int m_Descriptor = -1;
+    size_t m_Size = 0;
+};
+
+/// Bytes of a loaded asset that were left in its bundle's file, to be read when they are wanted.
+struct StoredBytes {
+    std::shared_ptr<const BundleFile> file;
+    size_t offset = 0;
+    size_t size = 0;
+    uint32_t crc = 0;  ///< Of the bytes as they were loaded.
+
+    /// Throws DataError when they cannot be read, or are no longer those that were loaded.
+    Bytes Read() const;
+};
+
+}  // namespace engine
