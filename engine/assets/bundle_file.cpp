@@ -34,15 +34,20 @@ BundleFile::~BundleFile() { close(m_Descriptor); }
 Bytes BundleFile::ReadAt(size_t offset, size_t count) const {
     if (offset > m_Size || count > m_Size - offset) throw DataError("It is cut short.");
     Bytes bytes(count);
+    ReadInto(offset, bytes);
+    return bytes;
+}
+
+void BundleFile::ReadInto(size_t offset, std::span<uint8_t> bytes) const {
+    if (offset > m_Size || bytes.size() > m_Size - offset) throw DataError("It is cut short.");
     // Unlike a stream's position, pread's offset is this call's own, so threads may read at once.
-    for (size_t done = 0; done < count;) {
-        const ssize_t read = pread(m_Descriptor, bytes.data() + done, count - done,
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t read = pread(m_Descriptor, bytes.data() + done, bytes.size() - done,
                                    static_cast<off_t>(offset + done));
         if (read < 0 && errno == EINTR) continue;
         if (read <= 0) throw DataError("It cannot be read.");
         done += static_cast<size_t>(read);
     }
-    return bytes;
 }
 
 Bytes StoredBytes::Read() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -18,8 +19,9 @@ public:
 
     size_t Size() const { return m_Size; }
 
-    /// Throws DataError when the file is shorter or cannot be read.
+    // These throw DataError when the file is shorter or cannot be read.
     Bytes ReadAt(size_t offset, size_t count) const;
+    void ReadInto(size_t offset, std::span<uint8_t> bytes) const;
 
 private:
     int m_Descriptor = -1;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/bundle.h"
+
 namespace engine {
 
 Recording Recording::Of(std::span<const SoundFrame> frames) {
@@ -14,18 +16,21 @@ Recording Recording::Of(std::span<const SoundFrame> frames) {
 }
 
 Recording Recording::Read(ByteReader& reader) {
-    Recording recording{reader.Read<Encoding>(), reader.Read<uint32_t>(),
-                        reader.ReadArray<uint8_t>()};
+    Recording recording{reader.Read<Encoding>(), reader.Read<uint32_t>()};
+    const ByteView bytes = reader.Take(reader.ReadCount());
     if (recording.encoding != Encoding::Vorbis &&
-        recording.bytes.size() != recording.frames * sizeof(SoundFrame))
+        bytes.size() != recording.frames * sizeof(SoundFrame))
         throw DataError("A sound is not as long as it says.");
+    // The decoder of compressed sound wants it all in memory.
+    if (recording.encoding == Encoding::Frames) recording.stored = Bundle::StoredBytesOf(bytes);
+    if (!recording.stored) recording.bytes.assign(bytes.begin(), bytes.end());
     return recording;
 }
 
 void Recording::Write(ByteWriter& writer) const {
     writer.Write(encoding);
     writer.Write(frames);
-    writer.WriteArray(bytes);
+    writer.WriteArray(stored ? stored->Read() : bytes);
 }
 
 RecordingReader::RecordingReader(std::shared_ptr<const Recording> recording)
@@ -48,7 +53,15 @@ void RecordingReader::Seek(size_t frame) {
 size_t RecordingReader::Read(std::span<SoundFrame> frames) {
     size_t count = std::min(frames.size(), m_Recording->frames - m_Next);
     if (count == 0) return 0;
-    if (m_Recording->encoding != Recording::Encoding::Vorbis) {
+    if (const auto& stored = m_Recording->stored) {
+        try {
+            stored->file->ReadInto(
+                stored->offset + m_Next * sizeof(SoundFrame),
+                {reinterpret_cast<uint8_t*>(frames.data()), count * sizeof(SoundFrame)});
+        } catch (const DataError&) {
+            count = 0;
+        }
+    } else if (m_Recording->encoding != Recording::Encoding::Vorbis) {
         std::memcpy(frames.data(), &m_Recording->bytes[m_Next * sizeof(SoundFrame)],
                     count * sizeof(SoundFrame));
     } else if (m_Decoder) {

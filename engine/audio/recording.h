@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "engine/assets/bundle_file.h"
 #include "engine/base/bytes.h"
 
 struct stb_vorbis;
@@ -19,13 +21,15 @@ struct SoundFrame {
     bool operator==(const SoundFrame&) const = default;
 };
 
-/// Stereo sound as it is stored. Compressed sound stays so in memory and is decoded as it plays.
+/// Stereo sound as it is stored. Compressed sound stays so in memory and is decoded as it plays;
+/// frames from a bundle stay in its file and are read as they play.
 struct Recording {
     enum class Encoding : uint8_t { Frames, Vorbis };
 
     Encoding encoding = Encoding::Frames;
     uint32_t frames = 0;
-    Bytes bytes;
+    Bytes bytes;  ///< Empty when they are `stored`.
+    std::optional<StoredBytes> stored;
 
     static Recording Of(std::span<const SoundFrame> frames);
 
@@ -44,7 +48,7 @@ public:
     void Seek(size_t frame);
 
     /// Fills the start of `frames` and returns how many it filled: fewer only at the end.
-    /// A damaged recording ends early.
+    /// A damaged recording, or one whose file cannot be read, ends early.
     size_t Read(std::span<SoundFrame> frames);
 
 private:

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "tests/support/stage.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -20,6 +25,12 @@ std::shared_ptr<AudioClip> Hum(double seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->recording = Recording::Of(frames);
     return clip;
+}
+
+std::vector<SoundFrame> FramesOf(const std::shared_ptr<AudioClip>& clip) {
+    std::vector<SoundFrame> frames(clip->recording.frames);
+    frames.resize(RecordingReader({clip, &clip->recording}).Read(frames));
+    return frames;
 }
 
 AudioSource& SourceOf(std::shared_ptr<AudioClip> clip) {
@@ -55,6 +66,21 @@ TEST(AudioSource, PlaysOnTheUnscaledClockWithoutADevice) {
     EXPECT_TRUE(source.IsPlaying());
     source.SetClip(nullptr);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(Recording, FromABundleIsReadFromItsFileAndEndsWhereThatIsCutShort) {
+    const std::shared_ptr<AudioClip> hum = Hum(0.1);
+    ByteWriter stored;
+    hum->recording.Write(stored);
+    const PackedAsset asset = PackAsset("hum", "AudioClip", stored.bytes, false);
+    const TempDir folder;
+    const std::string path = folder / "sounds.bundle";
+    WriteFile(path, EncodeBundle({&asset}));
+    const auto clip = std::static_pointer_cast<AudioClip>(Bundle::Open(path)->Load("hum"));
+    EXPECT_EQ(FramesOf(clip), FramesOf(hum));
+
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    EXPECT_TRUE(FramesOf(clip).empty());
 }
 
 class Loudspeakers : public testing::Test {
