@@ -88,10 +88,9 @@ int Contrast(Pixel a, Pixel b) {
 
 /// False for a triangle so small that it slips between the pixels' centres, as many of a distant
 /// model's do. A software rasteriser would take far longer to find that out.
-bool MayHitAPixel(const FrameVertex& a, const FrameVertex& b, const FrameVertex& c, Vec2 screen) {
-    if (std::min({a.clip.w, b.clip.w, c.clip.w}) <= 0) return true;
-    const Vec2 p = ToPixels(a.clip, screen), q = ToPixels(b.clip, screen),
-               r = ToPixels(c.clip, screen);
+bool MayHitAPixel(const Vec4& a, const Vec4& b, const Vec4& c, Vec2 screen) {
+    if (std::min({a.w, b.w, c.w}) <= 0) return true;
+    const Vec2 p = ToPixels(a, screen), q = ToPixels(b, screen), r = ToPixels(c, screen);
     const Vec2 low = glm::min(glm::min(p, q), r), high = glm::max(glm::max(p, q), r);
     constexpr float kSnapping = 0.01f;
     const Vec2 firstCenter = glm::ceil(low - (0.5f + kSnapping)) + 0.5f;
@@ -219,22 +218,23 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
     const float volume = glm::dot(Vec3(toWorld[0]), glm::cross(Vec3(toWorld[1]), Vec3(toWorld[2])));
     if (volume == 0 || !view.Sees(mesh.GetBounds(), toWorld)) return;
 
+    const Mat4 toClip = view.worldToClip * toWorld;
+    const std::vector<MeshVertex>& source = mesh.Data().vertices;
+    m_Clip.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i) m_Clip[i] = toClip * Vec4(source[i].position, 1);
+    JudgeTriangles(mesh, materials, volume);
+
     const auto firstVertex = static_cast<uint32_t>(m_Batcher.Vertices().size());
     ShadeVertices(mesh, materials, toWorld);
-    const FrameVertex* vertices = m_Batcher.Vertices().data() + firstVertex;
     const std::vector<uint32_t>& indices = mesh.Data().indices;
-    m_Shown.assign(indices.size() / 3, 0);
-
     for (size_t part = 0; part < mesh.PartCount(); ++part) {
-        const MaterialData& material = MaterialOf(materials, part);
         for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
-            const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            const float winding = Winding(vertices[a].clip, vertices[b].clip, vertices[c].clip);
-            if (winding * volume >= 0 && !material.twoSided) continue;
-            m_Shown[i / 3] = true;
-            if (multisampled || MayHitAPixel(vertices[a], vertices[b], vertices[c], view.size))
-                m_Batcher.AddTriangle(firstVertex + a, firstVertex + b, firstVertex + c);
+            if (m_Fates[i / 3] != Fate::Drawn) continue;
+            m_Batcher.AddTriangle(firstVertex + m_NewIndex[indices[i]],
+                                  firstVertex + m_NewIndex[indices[i + 1]],
+                                  firstVertex + m_NewIndex[indices[i + 2]]);
         }
+        const MaterialData& material = MaterialOf(materials, part);
         m_Batcher.EndPiece(PaintOf(material), StageOf(material));
     }
 
@@ -250,30 +250,68 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
     }
 }
 
+void DrawList::JudgeTriangles(const Mesh& mesh, Materials materials, float volume) {
+    const std::vector<uint32_t>& indices = mesh.Data().indices;
+    m_Fates.assign(indices.size() / 3, Fate::TurnedAway);
+    m_NewIndex.assign(mesh.Data().vertices.size(), kUnshaded);
+    for (size_t part = 0; part < mesh.PartCount(); ++part) {
+        const bool twoSided = MaterialOf(materials, part).twoSided;
+        for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
+            const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            const Vec4 &p = m_Clip[a], &q = m_Clip[b], &r = m_Clip[c];
+            if (Winding(p, q, r) * volume >= 0 && !twoSided) continue;
+            // An edge strip reaches a pixel past its face, and takes its colours from the faces
+            // beside it, drawn or not.
+            if (LiesBesideTheView({p, q, r}, 2.0f / view.size)) {
+                m_Fates[i / 3] = Fate::Beside;
+                continue;
+            }
+            const bool drawn =
+                !LiesBesideTheView({p, q, r}) && (multisampled || MayHitAPixel(p, q, r, view.size));
+            m_Fates[i / 3] = drawn ? Fate::Drawn : Fate::Unseen;
+            if (drawn || smoothsEdges) m_NewIndex[a] = m_NewIndex[b] = m_NewIndex[c] = 0;
+        }
+    }
+}
+
 void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
-    const Mat4 toClip = view.worldToClip * toWorld;
     const Vec4 fog = view.fog * toWorld;
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     const std::vector<MeshVertex>& source = mesh.Data().vertices;
+    std::vector<FrameVertex>& shaded = m_Batcher.Vertices();
+
+    // Parts share no vertices, but may take turns among them.
+    struct PartLook {
+        size_t part = ~size_t{0};
+        const MaterialData* material = nullptr;
+        Tint tint{kWhite};
+        bool decal = false;
+    } look;
 
     // The corners of a flat face follow each other, and share their light.
     Vec3 normal{}, light(1);
+    uint32_t next = 0;
     for (size_t i = 0; i < source.size(); ++i) {
+        if (m_NewIndex[i] == kUnshaded) continue;
+        m_NewIndex[i] = next++;
         const MeshVertex& vertex = source[i];
-        const MaterialData& material = MaterialOf(materials, mesh.PartOfVertex(i));
-        if (vertex.normal != normal) {
+        if (const size_t part = mesh.PartOfVertex(i); part != look.part) {
+            const MaterialData& material = MaterialOf(materials, part);
+            look = {part, &material, Tint(material.color, material.surface == Surface::Additive),
+                    IsDecal(material)};
+        }
+        const MaterialData& material = *look.material;
+        if (material.lit && vertex.normal != normal) {
             normal = vertex.normal;
             light =
                 normal == Vec3{} ? Vec3(1) : view.lighting.On(glm::normalize(turnNormal * normal));
         }
-        const Vec4 position(vertex.position, 1);
-        FrameVertex& shaded = m_Batcher.Vertices().emplace_back();
-        shaded.clip = toClip * position;
-        shaded.uv = vertex.uv * material.textureScale + material.textureOffset;
-        shaded.color = Tint(material.color, material.surface == Surface::Additive)
-                           .Apply(vertex.color, material.lit ? light : Vec3(1));
-        shaded.extra.x = glm::dot(fog, position);
-        if (IsDecal(material)) SinkIntoGround(shaded.clip);
+        FrameVertex& out = shaded.emplace_back();
+        out.clip = m_Clip[i];
+        out.uv = vertex.uv * material.textureScale + material.textureOffset;
+        out.color = look.tint.Apply(vertex.color, material.lit ? light : Vec3(1));
+        out.extra.x = glm::dot(fog, Vec4(vertex.position, 1));
+        if (look.decal) SinkIntoGround(out.clip);
     }
 }
 
@@ -285,13 +323,20 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
     const auto rise = [&](uint32_t side) {
         return glm::dot(data.vertices[data.indices[side]].normal, up);
     };
-    const auto vertex = [&](uint32_t index) { return m_Batcher.Vertices()[firstVertex + index]; };
+    const auto vertex = [&](uint32_t index) {
+        return m_Batcher.Vertices()[firstVertex + m_NewIndex[index]];
+    };
 
+    const auto fateOf = [&](uint32_t side) {
+        return side == MeshEdge::kOpen ? Fate::TurnedAway : m_Fates[side / 3];
+    };
     for (MeshEdge edge : mesh.Edges()) {
-        const bool shown = m_Shown[edge.side / 3];
-        const bool otherShown = edge.otherSide != MeshEdge::kOpen && m_Shown[edge.otherSide / 3];
+        const Fate fate = fateOf(edge.side), otherFate = fateOf(edge.otherSide);
+        const bool shown = fate != Fate::TurnedAway, otherShown = otherFate != Fate::TurnedAway;
         const bool crease = shown && otherShown;
         if (crease ? !edge.sharp : !shown && !otherShown) continue;
+        // Its strip would lie beside the view too.
+        if (fate == Fate::Beside || otherFate == Fate::Beside) continue;
 
         // The upper face spills over the lower, which keeps the seams of abutting tiles unseen.
         // Between equals it is the smaller, so that a thin stripe does not waste away.

@@ -78,12 +78,21 @@ private:
     bool IsDecal(const MaterialData& material) const;
     DrawStage StageOf(const MaterialData& material) const;
     Paint PaintOf(const MaterialData& material) const;
+    void JudgeTriangles(const Mesh& mesh, Materials materials, float volume);
     void ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld);
     void SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld);
 
     Batcher& m_Batcher;
     std::vector<FlatVertex> m_Scratch;
-    std::vector<uint8_t> m_Shown;  ///< For each triangle of the mesh being added.
+    /// What becomes of each triangle of the mesh being added. Those Unseen or Drawn are shaded.
+    enum class Fate : uint8_t { TurnedAway, Beside, Unseen, Drawn };
+    static constexpr uint32_t kUnshaded = ~0u;
+
+    // For the mesh being added: where each vertex is projected, and where it goes in the frame's
+    // vertices, or kUnshaded where no face that shows uses it.
+    std::vector<Vec4> m_Clip;
+    std::vector<uint32_t> m_NewIndex;
+    std::vector<Fate> m_Fates;
 };
 
 }  // namespace engine

@@ -122,6 +122,8 @@ void AddEdgeStrip(Batcher& batcher, const View& view, const std::array<FrameVert
     const float nearest = std::max(near.clip.w, far.clip.w * kNearestShare);
     const auto from = edgeAndRim(nearest == near.clip.w ? 0 : (nearest - near.clip.w) / span);
     const auto to = edgeAndRim(1);
+    if (LiesBesideTheView({from.first.clip, from.second.clip, to.first.clip, to.second.clip}))
+        return;
     batcher.AddQuad({from.first, from.second, to.second, to.first});
 }
 

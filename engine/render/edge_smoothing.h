@@ -3,8 +3,10 @@
 // Anti-aliasing that a software rasteriser can afford: along each visible edge of a mesh, a strip
 // one pixel wide carries the face's colour outward and fades away.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -32,6 +34,20 @@ std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> p
 /// Negative when the projected triangle shows its front.
 inline float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
     return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(b.x, b.y, b.w), Vec3(c.x, c.y, c.w)));
+}
+
+/// True when the projected corners all lie beyond one side of the view, where the rasteriser would
+/// only clip them away, and `margin` further, in the units of clip space: 2 / size is a pixel.
+inline bool LiesBesideTheView(std::initializer_list<Vec4> corners, Vec2 margin = {}) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const float reach = 1 + margin[axis];
+        const auto beyond = [&](float side) {
+            return std::ranges::all_of(corners,
+                                       [&](const Vec4& c) { return c[axis] * side > c.w * reach; });
+        };
+        if (beyond(1) || beyond(-1)) return true;
+    }
+    return false;
 }
 
 /// The corners of a triangle, beginning with the two at the ends of `side`.

@@ -361,6 +361,33 @@ TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
     EXPECT_EQ(display.Draw().indices.size(), 6u);
 }
 
+TEST_F(Picture, OnlyCornersOfFacesThatShowReachTheDevice) {
+    // A row of cubes far wider than the view, as one mesh.
+    MeshData row;
+    const MeshData cube = Cube()->Data();
+    for (int i = -25; i <= 25; ++i) {
+        const auto first = static_cast<uint32_t>(row.vertices.size());
+        for (MeshVertex vertex : cube.vertices) {
+            vertex.position.x += 2.0f * i;
+            row.vertices.push_back(vertex);
+        }
+        for (const uint32_t index : cube.indices) row.indices.push_back(first + index);
+    }
+    AddBox({}, Vec3(1), kRed).mesh = std::make_shared<Mesh>(row);
+
+    for (const int level : {0, 1}) {
+        Quality::level = level;
+        const Frame& frame = display.Draw();
+        std::vector<bool> used(frame.vertices.size());
+        for (const uint32_t index : frame.indices) used.at(index) = true;
+        EXPECT_TRUE(std::ranges::all_of(used, std::identity{})) << Quality::Current().name;
+        // The fronts of the few cubes in sight, and their outlines.
+        EXPECT_GT(frame.indices.size(), 0u);
+        EXPECT_LE(frame.indices.size(), (level ? 5u : 1u) * 6 * 5) << Quality::Current().name;
+    }
+    EXPECT_TRUE(Shows({0, 0, -0.5f}, kRed));
+}
+
 struct TileContent {
     BuiltContent content{{
         {"tile.model.yaml",
