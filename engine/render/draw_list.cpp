@@ -87,10 +87,9 @@ int Contrast(Pixel a, Pixel b) {
 }
 
 /// False for a triangle so small that it slips between the pixels' centres, as many of a distant
-/// model's do. A software rasteriser would take far longer to find that out.
-bool MayHitAPixel(const Vec4& a, const Vec4& b, const Vec4& c, Vec2 screen) {
-    if (std::min({a.w, b.w, c.w}) <= 0) return true;
-    const Vec2 p = ToPixels(a, screen), q = ToPixels(b, screen), r = ToPixels(c, screen);
+/// model's do. A software rasteriser would take far longer to find that out. The corners are in
+/// pixels.
+bool MayHitAPixel(Vec2 p, Vec2 q, Vec2 r) {
     const Vec2 low = glm::min(glm::min(p, q), r), high = glm::max(glm::max(p, q), r);
     constexpr float kSnapping = 0.01f;
     const Vec2 firstCenter = glm::ceil(low - (0.5f + kSnapping)) + 0.5f;
@@ -219,9 +218,16 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
     if (volume == 0 || !view.Sees(mesh.GetBounds(), toWorld)) return;
 
     const Mat4 toClip = view.worldToClip * toWorld;
+    const Vec2 pixel = 2.0f / view.size;
     const std::vector<MeshVertex>& source = mesh.Data().vertices;
-    m_Clip.resize(source.size());
-    for (size_t i = 0; i < source.size(); ++i) m_Clip[i] = toClip * Vec4(source[i].position, 1);
+    m_Corners.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+        Corner& corner = m_Corners[i];
+        corner.clip = toClip * Vec4(source[i].position, 1);
+        corner.pixel = corner.clip.w > 0 ? ToPixels(corner.clip, view.size) : Vec2{};
+        corner.sides = SidesBeyond(corner.clip);
+        corner.sidesAPixelOff = SidesBeyond(corner.clip, pixel);
+    }
     JudgeTriangles(mesh, materials, volume);
 
     const auto firstVertex = static_cast<uint32_t>(m_Batcher.Vertices().size());
@@ -258,17 +264,18 @@ void DrawList::JudgeTriangles(const Mesh& mesh, Materials materials, float volum
         const bool twoSided = MaterialOf(materials, part).twoSided;
         for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
             const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            const Vec4 &p = m_Clip[a], &q = m_Clip[b], &r = m_Clip[c];
-            if (Winding(p, q, r) * volume >= 0 && !twoSided) continue;
-            // An edge strip reaches a pixel past its face, and takes its colours from the faces
-            // beside it, drawn or not.
-            if (LiesBesideTheView({p, q, r}, 2.0f / view.size)) {
+            const Corner &p = m_Corners[a], &q = m_Corners[b], &r = m_Corners[c];
+            if (Winding(p.clip, q.clip, r.clip) * volume >= 0 && !twoSided) continue;
+            // An edge strip reaches a pixel past its face.
+            if (p.sidesAPixelOff & q.sidesAPixelOff & r.sidesAPixelOff) {
                 m_Fates[i / 3] = Fate::Beside;
                 continue;
             }
-            const bool drawn =
-                !LiesBesideTheView({p, q, r}) && (multisampled || MayHitAPixel(p, q, r, view.size));
+            const bool behind = std::min({p.clip.w, q.clip.w, r.clip.w}) <= 0;
+            const bool drawn = !(p.sides & q.sides & r.sides) &&
+                               (multisampled || behind || MayHitAPixel(p.pixel, q.pixel, r.pixel));
             m_Fates[i / 3] = drawn ? Fate::Drawn : Fate::Unseen;
+            // An edge strip takes its colours from the faces beside it, drawn or not.
             if (drawn || smoothsEdges) m_NewIndex[a] = m_NewIndex[b] = m_NewIndex[c] = 0;
         }
     }
@@ -307,7 +314,7 @@ void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& 
                 normal == Vec3{} ? Vec3(1) : view.lighting.On(glm::normalize(turnNormal * normal));
         }
         FrameVertex& out = shaded.emplace_back();
-        out.clip = m_Clip[i];
+        out.clip = m_Corners[i].clip;
         out.uv = vertex.uv * material.textureScale + material.textureOffset;
         out.color = look.tint.Apply(vertex.color, material.lit ? light : Vec3(1));
         out.extra.x = glm::dot(fog, Vec4(vertex.position, 1));
@@ -323,14 +330,15 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
     const auto rise = [&](uint32_t side) {
         return glm::dot(data.vertices[data.indices[side]].normal, up);
     };
-    const auto vertex = [&](uint32_t index) {
-        return m_Batcher.Vertices()[firstVertex + m_NewIndex[index]];
+    const std::vector<FrameVertex>& shaded = m_Batcher.Vertices();
+    const auto vertex = [&](uint32_t index) -> const FrameVertex& {
+        return shaded[firstVertex + m_NewIndex[index]];
     };
 
     const auto fateOf = [&](uint32_t side) {
         return side == MeshEdge::kOpen ? Fate::TurnedAway : m_Fates[side / 3];
     };
-    for (MeshEdge edge : mesh.Edges()) {
+    for (MeshEdge edge : mesh.EdgesOf(part)) {
         const Fate fate = fateOf(edge.side), otherFate = fateOf(edge.otherSide);
         const bool shown = fate != Fate::TurnedAway, otherShown = otherFate != Fate::TurnedAway;
         const bool crease = shown && otherShown;
@@ -344,10 +352,10 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
             std::swap(edge.side, edge.otherSide);
         const auto [a, b, c] = CornersFrom(data.indices, edge.side);
         if (mesh.PartOfVertex(a) != part) continue;
-        const FrameVertex across =
+        const FrameVertex& across =
             vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c);
         if (crease && Contrast(vertex(a).color, across.color) < kVisibleContrast) continue;
-        AddEdgeStrip(m_Batcher, view, {vertex(a), vertex(b), vertex(c)},
+        AddEdgeStrip(m_Batcher, view, {&vertex(a), &vertex(b), &vertex(c)},
                      crease ? &across.clip : nullptr);
     }
 }

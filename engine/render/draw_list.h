@@ -90,7 +90,12 @@ private:
 
     // For the mesh being added: where each vertex is projected, and where it goes in the frame's
     // vertices, or kUnshaded where no face that shows uses it.
-    std::vector<Vec4> m_Clip;
+    struct Corner {
+        Vec4 clip;
+        Vec2 pixel;  ///< Where it shows, if it lies in front of the camera.
+        uint8_t sides = 0, sidesAPixelOff = 0;  ///< See SidesBeyond.
+    };
+    std::vector<Corner> m_Corners;
     std::vector<uint32_t> m_NewIndex;
     std::vector<Fate> m_Fates;
 };

@@ -75,23 +75,23 @@ std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> p
     return edges;
 }
 
-void AddEdgeStrip(Batcher& batcher, const View& view, const std::array<FrameVertex, 3>& face,
+void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVertex*, 3> face,
                   const Vec4* neighbourCorner) {
     // All of this is homogeneous, and so holds for faces that reach behind the camera.
-    const bool inOrder = face[0].clip.w <= face[1].clip.w;
-    const FrameVertex& near = face[inOrder ? 0 : 1];
-    const FrameVertex& far = face[inOrder ? 1 : 0];
+    const bool inOrder = face[0]->clip.w <= face[1]->clip.w;
+    const FrameVertex& near = *face[inOrder ? 0 : 1];
+    const FrameVertex& far = *face[inOrder ? 1 : 0];
     if (!(far.clip.w > 0)) return;
     const Vec3 line = glm::cross(Flat(near.clip), Flat(far.clip));
     const Vec2 pixel = 2.0f / view.size;
     const Vec2 across = Vec2(line.x / pixel.y, line.y / pixel.x);
     const float length = glm::length(across);
     if (!(length > kMinPixels * std::abs(near.clip.w) * far.clip.w)) return;
-    const float outward = glm::dot(line, Flat(face[2].clip)) > 0 ? -1.0f : 1.0f;
+    const float outward = glm::dot(line, Flat(face[2]->clip)) > 0 ? -1.0f : 1.0f;
     const Vec2 step = across * (outward / length) * pixel;
 
     // The change of depth over that step, in the plane through the edge and a third corner.
-    const Vec4& third = neighbourCorner ? *neighbourCorner : face[2].clip;
+    const Vec4& third = neighbourCorner ? *neighbourCorner : face[2]->clip;
     const Vec3 plane = near.clip.z * glm::cross(Flat(far.clip), Flat(third)) +
                        far.clip.z * glm::cross(Flat(third), Flat(near.clip)) + third.z * line;
     const float winding = glm::dot(line, Flat(third));

@@ -3,7 +3,6 @@
 // Anti-aliasing that a software rasteriser can afford: along each visible edge of a mesh, a strip
 // one pixel wide carries the face's colour outward and fades away.
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -36,18 +35,23 @@ inline float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
     return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(b.x, b.y, b.w), Vec3(c.x, c.y, c.w)));
 }
 
-/// True when the projected corners all lie beyond one side of the view, where the rasteriser would
-/// only clip them away, and `margin` further, in the units of clip space: 2 / size is a pixel.
-inline bool LiesBesideTheView(std::initializer_list<Vec4> corners, Vec2 margin = {}) {
+/// A bit for each side of the view that the projected point lies beyond, and `margin` further, in
+/// the units of clip space: 2 / size is a pixel.
+inline uint8_t SidesBeyond(const Vec4& clip, Vec2 margin = {}) {
+    uint8_t sides = 0;
     for (int axis = 0; axis < 2; ++axis) {
-        const float reach = 1 + margin[axis];
-        const auto beyond = [&](float side) {
-            return std::ranges::all_of(corners,
-                                       [&](const Vec4& c) { return c[axis] * side > c.w * reach; });
-        };
-        if (beyond(1) || beyond(-1)) return true;
+        const float reach = clip.w * (1 + margin[axis]);
+        sides |= (clip[axis] > reach) << (2 * axis) | (clip[axis] < -reach) << (2 * axis + 1);
     }
-    return false;
+    return sides;
+}
+
+/// True when the corners all lie beyond one side of the view, where the rasteriser would only clip
+/// them away.
+inline bool LiesBesideTheView(std::initializer_list<Vec4> corners) {
+    uint8_t common = 0xf;
+    for (const Vec4& corner : corners) common &= SidesBeyond(corner);
+    return common != 0;
 }
 
 /// The corners of a triangle, beginning with the two at the ends of `side`.
@@ -55,7 +59,8 @@ std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, uint32_t 
 
 /// Adds the strip beside the first two corners of `face`. It lies on the visible neighbour,
 /// given by its third corner, or at an outline goes on in the plane of the face.
-void AddEdgeStrip(Batcher& batcher, const View& view, const std::array<FrameVertex, 3>& face,
+/// The face and the corner may lie among the batcher's vertices.
+void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVertex*, 3> face,
                   const Vec4* neighbourCorner);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/describe.h"
 
 namespace engine {
@@ -30,9 +33,23 @@ size_t Mesh::PartStart(size_t part) const {
     return part < PartCount() ? m_Data.partStarts[part - 1] : m_Data.indices.size();
 }
 
-std::span<const MeshEdge> Mesh::Edges() const {
-    if (!m_Edges) m_Edges = FindEdges(m_Data, m_PartOfVertex);
-    return *m_Edges;
+std::span<const MeshEdge> Mesh::EdgesOf(size_t part) const {
+    if (!m_Edges) {
+        const std::vector<MeshEdge> all = FindEdges(m_Data, m_PartOfVertex);
+        const auto partOf = [&](uint32_t side) {
+            return side == MeshEdge::kOpen ? PartCount() : m_PartOfVertex[m_Data.indices[side]];
+        };
+        PartEdges& found = m_Edges.emplace();
+        for (size_t p = 0; p < PartCount(); ++p) {
+            found.starts.push_back(found.edges.size());
+            std::ranges::copy_if(all, std::back_inserter(found.edges), [&](const MeshEdge& edge) {
+                return partOf(edge.side) == p || partOf(edge.otherSide) == p;
+            });
+        }
+        found.starts.push_back(found.edges.size());
+    }
+    return std::span(m_Edges->edges)
+        .subspan(m_Edges->starts[part], m_Edges->starts[part + 1] - m_Edges->starts[part]);
 }
 
 }  // namespace engine

@@ -26,16 +26,22 @@ public:
     size_t PartStart(size_t part) const;
     size_t PartOfVertex(size_t vertex) const { return m_PartOfVertex[vertex]; }
 
-    /// Found when it is first drawn.
-    std::span<const MeshEdge> Edges() const;
+    /// The edges that may take the part's colours: those of its triangles. An edge between two
+    /// parts is in both. Found when the mesh is first drawn.
+    std::span<const MeshEdge> EdgesOf(size_t part) const;
 
 private:
+    struct PartEdges {
+        std::vector<MeshEdge> edges;
+        std::vector<size_t> starts;  ///< Of each part's edges, and then the end.
+    };
+
     void Set(MeshData data);
 
     MeshData m_Data;
     Bounds m_Bounds;
     std::vector<uint8_t> m_PartOfVertex;
-    mutable std::optional<std::vector<MeshEdge>> m_Edges;
+    mutable std::optional<PartEdges> m_Edges;
 };
 
 }  // namespace engine
