@@ -234,7 +234,8 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
     ShadeVertices(mesh, materials, toWorld);
     const std::vector<uint32_t>& indices = mesh.Data().indices;
     for (size_t part = 0; part < mesh.PartCount(); ++part) {
-        for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
+        const size_t end = mesh.PartStart(part + 1);
+        for (size_t i = mesh.PartStart(part); i + 3 <= end; i += 3) {
             if (m_Fates[i / 3] != Fate::Drawn) continue;
             m_Batcher.AddTriangle(firstVertex + m_NewIndex[indices[i]],
                                   firstVertex + m_NewIndex[indices[i + 1]],
@@ -262,7 +263,8 @@ void DrawList::JudgeTriangles(const Mesh& mesh, Materials materials, float volum
     m_NewIndex.assign(mesh.Data().vertices.size(), kUnshaded);
     for (size_t part = 0; part < mesh.PartCount(); ++part) {
         const bool twoSided = MaterialOf(materials, part).twoSided;
-        for (size_t i = mesh.PartStart(part); i + 3 <= mesh.PartStart(part + 1); i += 3) {
+        const size_t end = mesh.PartStart(part + 1);
+        for (size_t i = mesh.PartStart(part); i + 3 <= end; i += 3) {
             const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
             const Corner &p = m_Corners[a], &q = m_Corners[b], &r = m_Corners[c];
             if (Winding(p.clip, q.clip, r.clip) * volume >= 0 && !twoSided) continue;

@@ -30,11 +30,6 @@ Vec3 AreaVector(const MeshData& mesh, const std::array<uint32_t, 3>& corners) {
 
 }  // namespace
 
-std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, uint32_t side) {
-    const uint32_t first = side - side % 3;
-    return {indices[side], indices[first + (side + 1) % 3], indices[first + (side + 2) % 3]};
-}
-
 std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> partOfVertex) {
     using Point = std::array<float, 3>;
     struct Side {

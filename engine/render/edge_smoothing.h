@@ -55,7 +55,10 @@ inline bool LiesBesideTheView(std::initializer_list<Vec4> corners) {
 }
 
 /// The corners of a triangle, beginning with the two at the ends of `side`.
-std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, uint32_t side);
+inline std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, uint32_t side) {
+    const uint32_t first = side - side % 3;
+    return {indices[side], indices[first + (side + 1) % 3], indices[first + (side + 2) % 3]};
+}
 
 /// Adds the strip beside the first two corners of `face`. It lies on the visible neighbour,
 /// given by its third corner, or at an outline goes on in the plane of the face.
