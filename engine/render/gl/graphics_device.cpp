@@ -17,6 +17,13 @@ namespace {
 constexpr Color kBarColor = Color::Hex(0x0b0e2a);
 constexpr float kCanvasWidth = 720;
 
+/// With no GPU, a batch of this many triangles keeps the calling thread setting them up for long
+/// enough that the threads which fill pixels should first be handed what is pending, if that is at
+/// least kWorthwhileFill of the screen. Each hand-over costs the filling threads a little, so they
+/// are not handed less.
+constexpr uint32_t kSlowSetUpIndices = 3 * 500;
+constexpr float kWorthwhileFill = 0.25f;
+
 /// A rectangle of a framebuffer that a pass is drawn into.
 struct Viewport {
     GLuint framebuffer = 0;
@@ -64,6 +71,19 @@ private:
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+/// In pixels, counting overlaps twice.
+float CoveredPixels(const Frame& frame, const FrameBatch& batch, Vec2 size) {
+    const auto indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
+    float area = 0;
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const Vec2 a = ToPixels(frame.vertices[indices[i]].clip, size);
+        const Vec2 b = ToPixels(frame.vertices[indices[i + 1]].clip, size);
+        const Vec2 c = ToPixels(frame.vertices[indices[i + 2]].clip, size);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area / 2;
+}
+
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -96,6 +116,7 @@ struct GraphicsDevice::State {
     StreamBuffer vertices{GL_ARRAY_BUFFER};
     StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     Viewport screen;
+    float unflushedFill = 0;  ///< Screens drawn since the rasteriser was last handed work.
 
     void DrawPass(const Frame& frame, const FramePass& pass);
     void DrawBatches(const Frame& frame, const FramePass& pass, const Viewport& viewport);
@@ -193,8 +214,16 @@ void GraphicsDevice::State::DrawBatches(const Frame& frame, const FramePass& pas
         Switch(GL_BLEND, paint.blended);
         if (paint.texture) textures.Bind(*paint.texture);
         programs.Use(paint, pass, viewport.origin.y);
+        if (batch.indexCount >= kSlowSetUpIndices && unflushedFill >= kWorthwhileFill) {
+            glFlush();
+            unflushedFill = 0;
+        }
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        // Once there is enough to hand over, more makes no difference.
+        if (unflushedFill < kWorthwhileFill)
+            unflushedFill +=
+                CoveredPixels(frame, batch, pass.size) / (screen.size.x * screen.size.y);
     }
 }
 
