@@ -150,7 +150,7 @@ GraphicsFacts GraphicsDevice::Facts() const {
 
 void GraphicsDevice::Draw(const Frame& frame, glm::ivec2 surfaceSize) {
     State& state = *m_State;
-    state.textures.BeginFrame(frame.size.x / kCanvasWidth, frame.batches);
+    state.textures.BeginFrame(frame.size.x / kCanvasWidth, frame);
     state.vertices.Fill(std::as_bytes(std::span(frame.vertices)));
     state.indices.Fill(std::as_bytes(std::span(frame.indices)));
 

@@ -70,6 +70,27 @@ Upload UploadPicture(const TextureData& data, const DecodedPng& decoded) {
     }
 }
 
+/// The most screen pixels per canvas unit that `batch` draws its picture at, in any direction, as
+/// measured on the sharpest level of `data`; 0 if it draws nothing.
+float DrawnScale(const Frame& frame, const FrameBatch& batch, const TextureData& data) {
+    const TextureData::Level& sharpest = data.levels.front();
+    const Vec2 texels(sharpest.width, sharpest.height);
+    const auto indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
+    float pixelsPerTexel = 0;
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        for (size_t side = 0; side < 3; ++side) {
+            const FrameVertex& a = frame.vertices[indices[i + side]];
+            const FrameVertex& b = frame.vertices[indices[i + (side + 1) % 3]];
+            const float texelLength = glm::length((b.uv - a.uv) * texels);
+            if (!(texelLength > 0)) continue;
+            const float pixelLength =
+                glm::length(ToPixels(b.clip, frame.size) - ToPixels(a.clip, frame.size));
+            pixelsPerTexel = std::max(pixelsPerTexel, pixelLength / texelLength);
+        }
+    }
+    return sharpest.scale * pixelsPerTexel;
+}
+
 /// Runs `work(i)` for each i below `count`, spread over threads.
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next = 0;
@@ -103,7 +124,7 @@ TextureCache::~TextureCache() {
     for (const Copy& copy : m_Copies) glDeleteTextures(1, &copy.name);
 }
 
-void TextureCache::BeginFrame(float screenScale, std::span<const FrameBatch> batches) {
+void TextureCache::BeginFrame(float screenScale, const Frame& frame) {
     // What the last frame decoded ahead and did not draw may be of another level by now.
     for (const Due& due : m_Due) {
         m_Copies[due.copy].decoded.reset();
@@ -116,7 +137,30 @@ void TextureCache::BeginFrame(float screenScale, std::span<const FrameBatch> bat
         return !copy.texture;
     });
     LetGoOfStalePictures();
-    DecodeNewPictures(batches);
+    ChooseLevels(frame);
+    DecodeNewPictures(frame.batches);
+}
+
+void TextureCache::ChooseLevels(const Frame& frame) {
+    m_Scales.clear();
+    for (const FrameBatch& batch : frame.batches) {
+        const Texture* texture = batch.paint.texture;
+        if (!texture || texture->GetKind() != Texture::Kind::Picture) continue;
+        const auto copy = static_cast<size_t>(&CopyOf(*texture) - m_Copies.data());
+        if (m_Scales.size() <= copy) m_Scales.resize(m_Copies.size(), -1.f);
+        m_Scales[copy] = std::max(m_Scales[copy], DrawnScale(frame, batch, texture->Data()));
+    }
+    for (size_t i = 0; i < m_Scales.size(); ++i) {
+        if (m_Scales[i] < 0) continue;
+        Copy& copy = m_Copies[i];
+        const TextureData& data = copy.texture->Data();
+        // Never sharper than the screen asks for, nor coarser than the copy while it stays, so
+        // that a picture that grows and shrinks as it moves is not decoded again and again.
+        const float scale = m_Scales[i] > 0 ? std::min(m_Scales[i], m_ScreenScale) : m_ScreenScale;
+        int level = data.LevelFor(scale);
+        if (copy.version >= 0) level = std::min(level, copy.version);
+        copy.level = std::max(level, data.LevelFor(m_ScreenScale));
+    }
 }
 
 void TextureCache::DecodeNewPictures(std::span<const FrameBatch> batches) {
@@ -125,7 +169,7 @@ void TextureCache::DecodeNewPictures(std::span<const FrameBatch> batches) {
         const Texture* texture = batch.paint.texture;
         if (!texture || texture->GetKind() != Texture::Kind::Picture) continue;
         const auto copy = static_cast<size_t>(&CopyOf(*texture) - m_Copies.data());
-        const int level = texture->Data().LevelFor(m_ScreenScale);
+        const int level = m_Copies[copy].level;
         if (m_Copies[copy].version != level &&
             std::ranges::find(m_Due, copy, &Due::copy) == m_Due.end())
             m_Due.push_back({copy, &texture->Data(), level});
@@ -172,7 +216,7 @@ void TextureCache::Bind(const Texture& texture) {
 void TextureCache::BindPicture(const Texture& texture) {
     Copy& copy = CopyOf(texture);
     copy.drawnIn = m_Frame;
-    const int level = texture.Data().LevelFor(m_ScreenScale);
+    const int level = copy.level;
     if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
     glDeleteTextures(1, &copy.name);
     if (copy.failure) std::rethrow_exception(std::exchange(copy.failure, nullptr));

@@ -23,9 +23,11 @@ public:
 
     /// Frees the copies of textures that are gone, and of pictures that are neither drawn lately
     /// nor within the budget. `screenScale`, in pixels per canvas unit, chooses the level at which
-    /// pictures are kept. The pictures that `batches` draw and that have no copy at that level are
-    /// decoded side by side, on other threads; one that is damaged throws when it is bound.
-    void BeginFrame(float screenScale, std::span<const FrameBatch> batches);
+    /// pictures are kept, unless `frame` draws one smaller: then it is kept at a coarser level that
+    /// still has a texel for each pixel, until it is drawn larger. The pictures that `frame` draws
+    /// and that have no copy at their level are decoded side by side, on other threads; one that
+    /// is damaged throws when it is bound.
+    void BeginFrame(float screenScale, const Frame& frame);
 
     void Bind(const Texture& texture);
 
@@ -37,6 +39,7 @@ private:
         Ref<const Texture> texture;
         unsigned name = 0;
         int version = -1;  ///< Which level of a picture, or how many writes of distances.
+        int level = 0;     ///< Of a picture, that this frame draws it at.
         std::unique_ptr<Framebuffer> target;
         size_t bytes = 0;     ///< Of a picture's copy.
         int64_t drawnIn = 0;  ///< The frame that last bound it.
@@ -56,12 +59,14 @@ private:
     void BindDistances(const DistanceTexture& texture);
     Copy& CopyOf(const Texture& texture);
     void LetGoOfStalePictures();
+    void ChooseLevels(const Frame& frame);
     void DecodeNewPictures(std::span<const FrameBatch> batches);
 
     std::vector<Copy> m_Copies;
     // Kept to spare a frame the allocations.
     std::vector<Copy*> m_Stale;
     std::vector<Due> m_Due;
+    std::vector<float> m_Scales;  ///< The most that this frame draws each copy at.
     float m_ScreenScale = 1;
     int64_t m_Frame = 0;
 };

@@ -351,6 +351,39 @@ TEST_F(Picture, APictureLetGoOfWhileHiddenShowsAsBeforeWhenItReturns) {
     EXPECT_EQ(display.Capture(), first);
 }
 
+TEST_F(Picture, APictureDrawnSmallComesFromACoarserLevelUntilItIsDrawnLarger) {
+    // One colour to each level, made for screens of 360, 180 and 90 pixels; this one is 180 wide.
+    TextureData stored;
+    const Pixel colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int level = 0; level < 3; ++level) {
+        const int size = 32 >> level;
+        const float scale = 0.5f / static_cast<float>(1 << level);
+        stored.levels.push_back({size, size, scale, ImageData(size, size, colors[level]).ToPng()});
+    }
+    const Bytes bytes = stored.Encode();
+    Texture texture;
+    ByteReader reader(bytes);
+    ReadContext links;
+    texture.Decode(reader, links);
+
+    float pixels = 0;  // Of the square's side.
+    auto& painter = Node::Create("Painter").Add<Painter>();
+    painter.overlay = true;
+    painter.paint = [&](DrawList& list) {
+        const auto corner = [&](Vec2 uv) { return FlatVertex{Vec3(uv * pixels, 0), uv}; };
+        const FlatVertex quad[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+        list.AddQuads(&texture, quad, Mat4(1));
+    };
+    const struct {
+        float pixels;
+        Pixel shown;
+    } steps[] = {{8, colors[2]}, {16, colors[1]}, {8, colors[1]}, {64, colors[1]}};
+    for (const auto& step : steps) {
+        pixels = step.pixels;
+        EXPECT_EQ(display.Capture().At(2, kHeight - 3), step.shown) << step.pixels;
+    }
+}
+
 TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
     for (int i = 0; i < 50; ++i) AddBox({0, 0, i}, Vec3(0.5f), {i / 50.0f, 1, 1});
     const size_t vertices = display.Draw().vertices.size();
