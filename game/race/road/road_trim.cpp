@@ -14,7 +14,7 @@ constexpr float kDashPeriod = 3;
 
 }  // namespace
 
-ENGINE_TYPE(RoadTrim, Renderer, kerb, dash, ornament, paint, dashPaint);
+ENGINE_TYPE(RoadTrim, Renderer, kerb, dash, ornaments, paint, dashPaint);
 
 void RoadTrim::Lay(const MapGrid& grid, const MapGrid& before) {
     m_Area = grid.Area();
@@ -37,7 +37,9 @@ void RoadTrim::LeadInto(const MapGrid& next, bool isFinish) {
 }
 
 void RoadTrim::Draw(DrawList& list) {
-    if (ornament) list.AddMesh(*ornament, {&paint, 1}, GetTransform().Matrix());
+    const Mat4 toWorld = GetTransform().Matrix();
+    for (const std::shared_ptr<Mesh>& ornament : ornaments)
+        if (ornament) list.AddMesh(*ornament, {&paint, 1}, toWorld);
 
     const Bounds whole{{m_Area.min.x, m_Height, m_Area.min.y},
                        {m_Area.max.x, m_Height + kKerbWidth, m_Area.max.y}};

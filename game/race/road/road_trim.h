@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -8,7 +9,7 @@
 #include "game/race/road/map_grid.h"
 
 /// What a tile shows beside its slab, untouched by the road's texture: a kerb around it that opens
-/// to its neighbours, dashes down its middle, and an ornament. Kerb and dashes keep their size
+/// to its neighbours, dashes down its middle, and ornaments. Kerb and dashes keep their size
 /// however the tile is stretched.
 class RoadTrim final : public engine::Renderer {
 public:
@@ -23,9 +24,11 @@ public:
     // Each of these may be left out. The first two are one unit square, from the origin to +X, +Z.
     std::shared_ptr<engine::Mesh> kerb;
     std::shared_ptr<engine::Mesh> dash;
-    std::shared_ptr<engine::Mesh> ornament;  ///< In the tile's own space.
+    /// In the tile's own space. Each is left out by its own bounds wherever it is out of sight, so
+    /// things that lie apart are best given as separate ornaments.
+    std::vector<std::shared_ptr<engine::Mesh>> ornaments;
 
-    std::shared_ptr<engine::Material> paint;  ///< Of kerb and ornament.
+    std::shared_ptr<engine::Material> paint;  ///< Of kerb and ornaments.
     std::shared_ptr<engine::Material> dashPaint;
 
 private:
