@@ -1,7 +1,10 @@
 #include "game/race/road/road_trim.h"
 
 #include "engine/base/describe.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fog.h"
+#include "engine/render/running.h"
 
 using namespace engine;
 
@@ -11,6 +14,28 @@ constexpr float kKerbWidth = 0.24f;
 constexpr float kDashWidth = 0.16f;
 constexpr float kDashLength = 1.3f;
 constexpr float kDashPeriod = 3;
+
+/// Whether the view is that of a camera on the screen whose fog, where it is thickest, is just like
+/// its sky: then whatever lies wholly past the fog's end cannot be seen.
+bool FarThingsAreLost(const View& view) {
+    if (view.fog == Vec4{}) return false;
+    for (const Camera* camera : Running<Camera>::All()) {
+        const Transform& pose = camera->GetTransform();
+        if (camera->targetTexture || pose.Position() != view.position ||
+            pose.Forward() != view.forward)
+            continue;
+        return camera->clearMode == ClearMode::Sky && !camera->screenMaterial &&
+               camera->backgroundColor == Fog::color;
+    }
+    return false;
+}
+
+bool IsWhollyPastTheFog(const View& view, const Bounds& bounds, const Mat4& toWorld) {
+    const Vec4 fog = view.fog * toWorld;
+    return glm::dot(fog, Vec4(bounds.Center(), 1)) -
+               glm::dot(glm::abs(Vec3(fog)), bounds.Size() * 0.5f) >=
+           1;
+}
 
 }  // namespace
 
@@ -38,8 +63,14 @@ void RoadTrim::LeadInto(const MapGrid& next, bool isFinish) {
 
 void RoadTrim::Draw(DrawList& list) {
     const Mat4 toWorld = GetTransform().Matrix();
-    for (const std::shared_ptr<Mesh>& ornament : ornaments)
-        if (ornament) list.AddMesh(*ornament, {&paint, 1}, toWorld);
+    // Islands and clouds lie about the road all the way out to the horizon, far past the fog.
+    const bool farAreLost =
+        FarThingsAreLost(list.view) && (!paint || (paint->fogged && paint->IsOpaque()));
+    for (const std::shared_ptr<Mesh>& ornament : ornaments) {
+        if (!ornament) continue;
+        if (farAreLost && IsWhollyPastTheFog(list.view, ornament->GetBounds(), toWorld)) continue;
+        list.AddMesh(*ornament, {&paint, 1}, toWorld);
+    }
 
     const Bounds whole{{m_Area.min.x, m_Height, m_Area.min.y},
                        {m_Area.max.x, m_Height + kKerbWidth, m_Area.max.y}};

@@ -24,8 +24,9 @@ public:
     // Each of these may be left out. The first two are one unit square, from the origin to +X, +Z.
     std::shared_ptr<engine::Mesh> kerb;
     std::shared_ptr<engine::Mesh> dash;
-    /// In the tile's own space. Each is left out by its own bounds wherever it is out of sight, so
-    /// things that lie apart are best given as separate ornaments.
+    /// In the tile's own space. Each is left out by its own bounds wherever it is out of sight or
+    /// wholly past the end of a fog of the sky's colour, so things that lie apart are best given as
+    /// separate ornaments.
     std::vector<std::shared_ptr<engine::Mesh>> ornaments;
 
     std::shared_ptr<engine::Material> paint;  ///< Of kerb and ornaments.
