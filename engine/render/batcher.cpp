@@ -10,6 +10,8 @@ namespace {
 constexpr float kLargeShareOfScreen = 0.015f;
 constexpr size_t kMaxCovers = 12;
 constexpr int kCellPixels = 4;
+/// The cells of a tile along each side.
+constexpr int kTileCells = 8;
 
 /// A batch's rank is its layer times this, plus its number.
 constexpr int32_t kRanksPerLayer = 1 << 16;
@@ -173,7 +175,11 @@ void Batcher::AssignBatches(FramePass& pass, std::span<Piece> pieces) {
     const auto batchCount = [&] { return static_cast<uint32_t>(m_Frame.batches.size()); };
     pass.firstBatch = batchCount();
     m_Columns = static_cast<int>(pass.size.x) / kCellPixels + 1;
-    m_TopRank.assign(m_Columns * (static_cast<size_t>(pass.size.y) / kCellPixels + 1), 0);
+    m_Rows = static_cast<int>(pass.size.y) / kCellPixels + 1;
+    m_TopRank.assign(static_cast<size_t>(m_Columns) * m_Rows, 0);
+    m_TileColumns = (m_Columns + kTileCells - 1) / kTileCells;
+    m_TileTopRank.assign(
+        static_cast<size_t>(m_TileColumns) * ((m_Rows + kTileCells - 1) / kTileCells), 0);
 
     int32_t lowest = AboveAllBatches();  // No piece may join a batch of a lower rank.
     const Piece* previous = nullptr;
@@ -228,16 +234,30 @@ int32_t Batcher::AboveAllBatches() const {
 uint32_t Batcher::PlaceAbove(const Piece& piece, int32_t lowest) {
     const glm::ivec2 first(piece.bounds.min / float{kCellPixels});
     const glm::ivec2 last(piece.bounds.max / float{kCellPixels});
-    const auto row = [&](int y) {
-        return std::span(m_TopRank).subspan(y * m_Columns + first.x, last.x - first.x + 1);
+    const auto row = [&](int y, int from, int to) {
+        return std::span(m_TopRank).subspan(y * m_Columns + from, to - from + 1);
     };
+    const auto tile = [&](int x, int y) -> int32_t& {
+        return m_TileTopRank[(y / kTileCells) * m_TileColumns + x / kTileCells];
+    };
+    // A tile's rank bounds those of its cells, so most tiles are settled without reading them.
     int32_t top = lowest;
-    for (int y = first.y; y <= last.y; ++y) {
-        for (const int32_t below : row(y)) top = std::max(top, below);
+    for (int y = first.y; y <= last.y; y = (y / kTileCells + 1) * kTileCells) {
+        const int lastY = std::min(last.y, (y / kTileCells + 1) * kTileCells - 1);
+        for (int x = first.x; x <= last.x; x = (x / kTileCells + 1) * kTileCells) {
+            if (tile(x, y) <= top) continue;
+            const int lastX = std::min(last.x, (x / kTileCells + 1) * kTileCells - 1);
+            for (int cellY = y; cellY <= lastY; ++cellY)
+                for (const int32_t below : row(cellY, x, lastX)) top = std::max(top, below);
+        }
     }
     const uint32_t batch = FindBatch(piece.paint, top);
+    // No lower than any cell under it, so the tiles' ranks stay the highest of their cells.
     const int32_t rank = m_Frame.batches[batch].rank;
-    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), rank);
+    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y, first.x, last.x), rank);
+    for (int y = first.y; y <= last.y; y = (y / kTileCells + 1) * kTileCells)
+        for (int x = first.x; x <= last.x; x = (x / kTileCells + 1) * kTileCells)
+            tile(x, y) = std::max(tile(x, y), rank);
     return batch;
 }
 

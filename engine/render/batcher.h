@@ -103,7 +103,10 @@ private:
 
     /// For each cell of a grid over the screen, the rank of the last batch that paints there.
     std::vector<int32_t> m_TopRank;
-    int m_Columns = 0;
+    int m_Columns = 0, m_Rows = 0;
+    /// For each tile of cells, the highest rank of its cells.
+    std::vector<int32_t> m_TileTopRank;
+    int m_TileColumns = 0;
 };
 
 }  // namespace engine
