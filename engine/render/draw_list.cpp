@@ -131,9 +131,17 @@ void DrawList::AddLargeBox(const ScreenBox& box, const Paint& paint) {
     if (!paint.texture) return AddPlainBox(box, {255, 255, 255, 255});
 
     // Reading the texture is half the cost of a pixel, so its plain patches are painted without.
+    // An atlas has patches for all its pictures, and most lie outside the box.
+    const Vec2 from = box.corners[0].uv, to = box.corners[2].uv;
+    const Rect uv{glm::min(from, to), glm::max(from, to)};
+    const auto outside = [&](const Rect& patch) {
+        return glm::any(glm::lessThan(patch.max, uv.min)) ||
+               glm::any(glm::greaterThan(patch.min, uv.max));
+    };
     Rect plain, opaque;
     Pixel plainColor;
     for (const TexturePatch& patch : paint.texture->Patches()) {
+        if (outside(patch.uv)) continue;
         const Rect part = PixelsShowing(box, patch.uv);
         if (patch.uniform && AreaOf(part) > AreaOf(plain)) plain = part, plainColor = patch.color;
         if (patch.color.a == 255 && AreaOf(part) > AreaOf(opaque)) opaque = part;
