@@ -256,8 +256,8 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
     for (size_t part = 0; smoothsEdges && part < mesh.PartCount(); ++part) {
         const MaterialData& material = MaterialOf(materials, part);
         if (!material.IsOpaque()) continue;
-        SmoothEdges(mesh, part, firstVertex, toWorld);
         Paint paint = PaintOf(material);
+        SmoothEdges(mesh, part, firstVertex, toWorld, paint.fogged);
         paint.depth = DepthUse::Test;
         paint.blended = true;
         paint.fadesAcross = true;
@@ -332,8 +332,8 @@ void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& 
     }
 }
 
-void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
-                           const Mat4& toWorld) {
+void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld,
+                           bool fogged) {
     const MeshData& data = mesh.Data();
     const Vec3 up = kUp * glm::mat3(toWorld);
     const float margin = 0.01f * glm::length(up);
@@ -362,9 +362,13 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex,
             std::swap(edge.side, edge.otherSide);
         const auto [a, b, c] = CornersFrom(data.indices, edge.side);
         if (mesh.PartOfVertex(a) != part) continue;
+        // Wholly in fog, both faces show the fog's colour, and an outline melts into a sky of it.
+        const bool lostInFog = fogged && std::min(vertex(a).extra.x, vertex(b).extra.x) >= 1;
         const FrameVertex& across =
             vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c);
-        if (crease && Contrast(vertex(a).color, across.color) < kVisibleContrast) continue;
+        if (crease ? lostInFog || Contrast(vertex(a).color, across.color) < kVisibleContrast
+                   : lostInFog && view.fogIsSky)
+            continue;
         AddEdgeStrip(m_Batcher, view, {&vertex(a), &vertex(b), &vertex(c)},
                      crease ? &across.clip : nullptr);
     }

@@ -80,7 +80,8 @@ private:
     Paint PaintOf(const MaterialData& material) const;
     void JudgeTriangles(const Mesh& mesh, Materials materials, float volume);
     void ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld);
-    void SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld);
+    void SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld,
+                     bool fogged);
 
     Batcher& m_Batcher;
     std::vector<FlatVertex> m_Scratch;

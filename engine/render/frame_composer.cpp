@@ -20,6 +20,14 @@ Color Shaded(Color color, Vec3 factor) {
     return {Clamp01(color.r * factor.r), Clamp01(color.g * factor.g), Clamp01(color.b * factor.b)};
 }
 
+bool IsFiltered(const Camera& camera) {
+    return camera.screenMaterial && !camera.screenMaterial->screenShader.empty();
+}
+
+bool ShowsSky(const Camera& camera) {
+    return camera.clearMode == ClearMode::Sky || IsFiltered(camera);
+}
+
 View ViewOf(const Camera& camera) {
     const Transform& pose = camera.GetTransform();
     const Mat4 projection = camera.Projection();
@@ -34,6 +42,8 @@ View ViewOf(const Camera& camera) {
     if (Fog::enabled && !camera.orthographic) {
         const Vec4 pastStart(view.forward, -glm::dot(view.forward, view.position) - Fog::start);
         view.fog = pastStart / std::max(Fog::end - Fog::start, 0.01f);
+        view.fogIsSky = ShowsSky(camera) &&
+                        Shaded(camera.backgroundColor, Vec3(1)) == Shaded(Fog::color, Vec3(1));
     }
     return view;
 }
@@ -73,8 +83,8 @@ const Frame& FrameComposer::Compose() {
 
 void FrameComposer::BeginCamera(const Camera& camera) {
     m_List.view = ViewOf(camera);
-    const bool filtered = camera.screenMaterial && !camera.screenMaterial->screenShader.empty();
-    const bool showsSky = camera.clearMode == ClearMode::Sky || filtered;
+    const bool filtered = IsFiltered(camera);
+    const bool showsSky = ShowsSky(camera);
     const bool gradient = showsSky && camera.skyTop != camera.skyBottom;
     m_Batcher.BeginPass({.target = camera.targetTexture.get(),
                          .screenMaterial = filtered ? camera.screenMaterial.get() : nullptr,

@@ -30,6 +30,8 @@ struct View {
 
     /// Its dot product with a point (x, y, z, 1) is the share of fog there. Zero without fog.
     Vec4 fog{};
+    /// The sky behind the world has the fog's colour, so that a fully fogged outline melts into it.
+    bool fogIsSky = false;
 
     /// The boxes of all that is Surface::Ground. Without any, decals are merely blended.
     std::span<const Bounds> grounds;

@@ -186,6 +186,22 @@ TEST_F(Picture, FogThickensAlongOneLongFaceAndEndsInTheSky) {
     EXPECT_LE(Difference(display.Capture(), sky), 2);
 }
 
+TEST_F(Picture, AnOutlineLostInFogOfTheSkysColourIsNotSmoothed) {
+    Quality::level = 1;
+    camera.backgroundColor = Fog::color = {0, 0, 0.5f};
+    const ImageData sky = display.Capture();
+    AddBox({0, 0, 20}, Vec3(2), kRed);
+    Fog::enabled = true;
+    Fog::start = 0;
+    Fog::end = 5;
+    const size_t inFog = display.Draw().indices.size();
+    EXPECT_LE(Difference(display.Capture(), sky), 2);
+
+    // Against another sky the outline shows, and so is smoothed on all four sides.
+    Fog::color = kBlue;
+    EXPECT_EQ(display.Draw().indices.size(), inFog + 4 * 6);
+}
+
 TEST_F(Picture, ShadowsAndMarksEndAtTheEdgeOfTheGround) {
     LookDownAtOrigin();
     camera.backgroundColor = kBlue;
