@@ -38,7 +38,8 @@ View ViewOf(const Camera& camera) {
               .right = pose.Right(),
               .up = pose.Up(),
               .forward = pose.Forward(),
-              .lighting = Light::LightingFor(camera)};
+              .lighting = Light::LightingFor(camera),
+              .reworked = IsFiltered(camera)};
     if (Fog::enabled && !camera.orthographic) {
         const Vec4 pastStart(view.forward, -glm::dot(view.forward, view.position) - Fog::start);
         view.fog = pastStart / std::max(Fog::end - Fog::start, 0.01f);

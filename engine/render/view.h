@@ -32,6 +32,8 @@ struct View {
     Vec4 fog{};
     /// The sky behind the world has the fog's colour, so that a fully fogged outline melts into it.
     bool fogIsSky = false;
+    /// A screen shader reworks the finished picture, and may read its depth.
+    bool reworked = false;
 
     /// The boxes of all that is Surface::Ground. Without any, decals are merely blended.
     std::span<const Bounds> grounds;

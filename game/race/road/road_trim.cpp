@@ -1,10 +1,7 @@
 #include "game/race/road/road_trim.h"
 
 #include "engine/base/describe.h"
-#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/fog.h"
-#include "engine/render/running.h"
 
 using namespace engine;
 
@@ -15,20 +12,9 @@ constexpr float kDashWidth = 0.16f;
 constexpr float kDashLength = 1.3f;
 constexpr float kDashPeriod = 3;
 
-/// Whether the view is that of a camera on the screen whose fog, where it is thickest, is just like
-/// its sky: then whatever lies wholly past the fog's end cannot be seen.
-bool FarThingsAreLost(const View& view) {
-    if (view.fog == Vec4{}) return false;
-    for (const Camera* camera : Running<Camera>::All()) {
-        const Transform& pose = camera->GetTransform();
-        if (camera->targetTexture || pose.Position() != view.position ||
-            pose.Forward() != view.forward)
-            continue;
-        return camera->clearMode == ClearMode::Sky && !camera->screenMaterial &&
-               camera->backgroundColor == Fog::color;
-    }
-    return false;
-}
+/// Whether whatever lies wholly past the fog's end cannot be seen: the fog is like the sky where it
+/// is thickest, and no screen shader reads the depth that a far thing would leave.
+bool FarThingsAreLost(const View& view) { return view.fogIsSky && !view.reworked; }
 
 bool IsWhollyPastTheFog(const View& view, const Bounds& bounds, const Mat4& toWorld) {
     const Vec4 fog = view.fog * toWorld;
