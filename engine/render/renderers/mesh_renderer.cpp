@@ -6,7 +6,8 @@
 
 namespace engine {
 
-ENGINE_TYPE(MeshRenderer, Renderer, mesh, materials, lowDetail, lowDetailBelow);
+ENGINE_TYPE(MeshRenderer, Renderer, mesh, materials, lowDetail, lowDetailBelow, leastDetail,
+            leastDetailBelow);
 
 Material& MeshRenderer::OwnMaterial() {
     if (materials.empty()) materials.emplace_back();
@@ -25,13 +26,14 @@ void MeshRenderer::Draw(DrawList& list) {
 }
 
 const Mesh& MeshRenderer::MeshToDraw(const View& view, const Mat4& toWorld) const {
-    if (!lowDetail) return *mesh;
+    if (!lowDetail && !leastDetail) return *mesh;
     const float depth = (view.worldToClip * toWorld * Vec4(mesh->GetBounds().Center(), 1)).w;
     if (depth <= 0) return *mesh;
     const float unit = std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
                                  glm::length(Vec3(toWorld[2]))});
     const float pixelsPerUnit = unit * view.projection[1][1] * view.size.y / 2 / depth;
-    return pixelsPerUnit < lowDetailBelow ? *lowDetail : *mesh;
+    if (leastDetail && pixelsPerUnit < leastDetailBelow) return *leastDetail;
+    return lowDetail && pixelsPerUnit < lowDetailBelow ? *lowDetail : *mesh;
 }
 
 std::optional<Bounds> MeshRenderer::Ground() const {

@@ -30,6 +30,11 @@ public:
     std::shared_ptr<Mesh> lowDetail;
     float lowDetailBelow = 0;
 
+    /// Drawn instead of either below `leastDetailBelow` pixels a unit, where it is seen smaller
+    /// still. It has the same parts.
+    std::shared_ptr<Mesh> leastDetail;
+    float leastDetailBelow = 0;
+
     /// One for each part of the mesh; the last serves the parts left over. Without any, the mesh
     /// shows its own colours, lit.
     std::vector<std::shared_ptr<Material>> materials;

@@ -120,14 +120,16 @@ TEST_F(Picture, ThingsShowWhereTheCameraSaysTheyAre) {
     }
 }
 
-TEST_F(Picture, AMeshSeenSmallIsDrawnFromItsLowDetailModel) {
+TEST_F(Picture, AMeshSeenSmallerIsDrawnFromACoarserModel) {
     MeshRenderer& box = AddBox({}, Vec3(1), kWhite);
     box.lowDetail = Cube(kRed);
     box.lowDetailBelow = 20;  // Pixels for one unit; at this size the camera sees 277 at 1 away.
-    for (const float distance : {5.0f, 50.0f}) {
+    box.leastDetail = Cube(kBlue);
+    box.leastDetailBelow = 10;
+    for (const auto& [distance, color] : {std::pair{5.0f, kWhite}, {20.0f, kRed}, {50.0f, kBlue}}) {
         camera.GetTransform().SetPosition(Normalized(Vec3{1, 2, -1}) * distance);
         camera.GetTransform().LookAt({});
-        EXPECT_TRUE(Shows({}, distance < 13 ? kWhite : kRed)) << distance;
+        EXPECT_TRUE(Shows({}, color)) << distance;
     }
 }
 

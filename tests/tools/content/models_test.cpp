@@ -6,6 +6,7 @@
 #include "tests/support/built_content.h"
 #include "tools/content/models/car_model.h"
 #include "tools/content/models/portrait.h"
+#include "tools/content/models/primitives.h"
 #include "tools/content/yaml.h"
 
 namespace content {
@@ -151,26 +152,56 @@ TEST(Models, ACarsWheelsStandOnTheGroundInArches) {
     }
 }
 
-TEST(Models, ACarSeenSmallHasFewerTrianglesButTheSameOutline) {
+TEST(Models, ACarSeenSmallerHasFewerTrianglesButTheSameOutline) {
     const engine::Value yaml = ParseYaml(R"(
         colors: {well: "#000"}
-        pieces: {disc: {cylinder: [1, 1], axis: x, sides: 14}}
+        pieces:
+          tyre:
+            {lathe: [[0.9, -0.5], [1, -0.4], [1, 0.4], [0.9, 0.5], [0, 0.5]], axis: x, sides: 14}
         body: {box: [1, 0.6, 2], bevel: 0.1, at: [0, 0.4, 0]}
-        wheels: {use: disc, z: [0.6, -0.6], radius: 0.2, width: 0.2, track: 1}
+        wheels: {use: tyre, z: [0.6, -0.6], radius: 0.2, width: 0.2, track: 1}
         headlights: {box: 0.1, bevel: 0.02, at: [0.3, 0.5, 1]}
         taillights: {box: 0.1, at: [0.3, 0.5, -1]}
-        parts: [{box: [0.02, 0.02, 0.1], at: [0.51, 0.5, 0]}])",
+        parts:
+          - {box: [0.02, 0.02, 0.1], at: [0.51, 0.5, 0]}
+          - {box: [0.3, 0.05, 0.05], at: [0, 0.3, 1.06]})",
                                          "test.car.yaml");
-    Modeller lowDetail;
-    lowDetail.LowerDetail();
-    const MeshData full = Triangulate(CarModel::Build(Entry(yaml), {}).Assembled());
-    const MeshData low = Triangulate(CarModel::Build(Entry(yaml), lowDetail).Assembled());
+    const auto build = [&](Detail detail) {
+        Modeller modeller;
+        modeller.SetDetail(detail);
+        return Triangulate(CarModel::Build(Entry(yaml), modeller).Assembled());
+    };
+    const MeshData full = build(Detail::Full), low = build(Detail::Low),
+                   least = build(Detail::Least);
 
     EXPECT_LT(low.indices.size(), full.indices.size() * 3 / 4);
-    EXPECT_TRUE(IsWatertight(low));
-    const engine::Bounds fullBounds = full.MeasureBounds(), lowBounds = low.MeasureBounds();
-    EXPECT_LT(glm::distance(lowBounds.min, fullBounds.min), 0.02f);
-    EXPECT_LT(lowBounds.max.x, 0.505f) << "The thin handle is left out.";
+    EXPECT_LT(least.indices.size(), low.indices.size() * 3 / 4);
+    const engine::Bounds fullBounds = full.MeasureBounds();
+    for (const MeshData* coarser : {&low, &least}) {
+        EXPECT_TRUE(IsWatertight(*coarser));
+        const engine::Bounds bounds = coarser->MeasureBounds();
+        EXPECT_LT(glm::distance(bounds.min, fullBounds.min), 0.02f);
+        EXPECT_LT(bounds.max.x, 0.505f) << "The thin handle is left out.";
+    }
+    EXPECT_GT(low.MeasureBounds().max.z, 1.07f) << "The badge stays.";
+    EXPECT_LT(least.MeasureBounds().max.z, 1.07f) << "The badge is left out.";
+}
+
+TEST(Models, AStraightenedProfileKeepsItsEndsItsColoursAndItsBends) {
+    const Coat tyre{engine::kBlack}, rim{engine::kWhite};
+    // A tyre with chamfered shoulders, and then a rim in its side, which is one flat face.
+    const std::vector<LathePoint> profile = {{0.9f, -0.5f, tyre}, {1, -0.4f, tyre},
+                                             {1, 0.4f, tyre},     {0.9f, 0.5f, tyre},
+                                             {0.6f, 0.5f, tyre},  {0, 0.5f, rim}};
+    const auto radii = [](const std::vector<LathePoint>& points) {
+        std::vector<float> result;
+        for (const LathePoint& point : points) result.push_back(point.radius);
+        return result;
+    };
+    EXPECT_EQ(radii(Straightened(profile, 0.01f)), radii(profile)) << "Nothing is that straight.";
+    // The shoulders go, but the rim begins where it did, however straight the line to it.
+    EXPECT_THAT(radii(Straightened(profile, 0.15f)), testing::ElementsAre(0.9f, 1, 0.6f, 0));
+    EXPECT_THAT(radii(Straightened(profile, 2)), testing::ElementsAre(0.9f, 0.6f, 0));
 }
 
 TEST(Models, APortraitShowsTheFrontToTheLeftOverAShadow) {

@@ -22,9 +22,11 @@ constexpr float kIconDensity = 1.12f;        ///< Between what the board and a d
 constexpr float kSilhouetteDensity = 0.7f;
 constexpr engine::Color kSilhouetteColor = engine::Color::Hex(0x1a1f52);
 
-/// A car is drawn from its low-detail model wherever it is narrower on the screen than this, in
-/// pixels for the 1 unit that a car is about wide: in a race, but not in a dialog or close up.
+/// A car is drawn from a coarser model wherever it is narrower on the screen than these, in pixels
+/// for the 1 unit that a car is about wide: from its low-detail one in a race, but not in a dialog
+/// or close up, and from its least-detail one where it is a rival or seen from high above.
 constexpr float kLowDetailBelow = 100;
+constexpr float kLeastDetailBelow = 60;
 
 /// Tyre marks lie this far above the road.
 constexpr float kTrailLift = 0.03f;
@@ -73,16 +75,25 @@ Value NodeAt(const std::string& name, Vec3 position) {
                       {"position", Value::List{position.x, position.y, position.z}}};
 }
 
-void EmitCarTemplate(Source& source, const CarModel& car, const CarModel& lowDetail) {
+/// A car's models, from the one seen close up to the one seen smallest.
+struct CarModels {
+    CarModel full, low, least;
+};
+
+void EmitCarTemplate(Source& source, const CarModels& models) {
+    const CarModel& car = models.full;
     const std::string folder = source.Id() + "/";
     Value::List children;
-    const auto addMesh = [&](const std::string& name, Vec3 position, const Shape& shape,
-                             const Shape& lowDetailShape) {
+    const auto addMesh = [&](const std::string& name, Vec3 position, auto shapeOf) {
+        const auto emit = [&](const std::string& detail, const CarModel& model) {
+            return EmitMesh(source, folder + detail + name, shapeOf(model));
+        };
         children.emplace_back(NodeAt(name, position))
-            .Set("MeshRenderer",
-                 Value::Map{{"mesh", EmitMesh(source, folder + name, shape)},
-                            {"lowDetail", EmitMesh(source, folder + "low/" + name, lowDetailShape)},
-                            {"lowDetailBelow", kLowDetailBelow}});
+            .Set("MeshRenderer", Value::Map{{"mesh", emit("", models.full)},
+                                            {"lowDetail", emit("low/", models.low)},
+                                            {"lowDetailBelow", kLowDetailBelow},
+                                            {"leastDetail", emit("least/", models.least)},
+                                            {"leastDetailBelow", kLeastDetailBelow}});
     };
     // An anchor is also a piece, for putting a node elsewhere in a tree at the same place.
     const auto addAnchor = [&](const std::string& name, Vec3 position) {
@@ -90,11 +101,10 @@ void EmitCarTemplate(Source& source, const CarModel& car, const CarModel& lowDet
         source.Add(Product::Form::Piece, folder + name, typeid(void), children.back());
     };
 
-    addMesh("Body", {}, car.body, lowDetail.body);
-    for (size_t i = 0; i < car.wheels.size(); ++i) {
-        const CarModel::Wheel& wheel = car.wheels[i];
-        addMesh(wheel.name, wheel.hub, wheel.shape, lowDetail.wheels[i].shape);
-    }
+    addMesh("Body", {}, [](const CarModel& model) -> const Shape& { return model.body; });
+    for (size_t i = 0; i < car.wheels.size(); ++i)
+        addMesh(car.wheels[i].name, car.wheels[i].hub,
+                [i](const CarModel& model) -> const Shape& { return model.wheels[i].shape; });
 
     const Vec3 toLeft{-1, 1, 1};
     const Vec3 backRightTread = car.wheels.back().tread + engine::kUp * kTrailLift;
@@ -131,12 +141,15 @@ engine::MeshData Silhouette(engine::MeshData mesh) {
 void ImportCar(Source& source) {
     const Value yaml = source.ReadYaml();
     const Workshop workshop(source);
-    const CarModel car = CarModel::Build(Entry(yaml), workshop.modeller);
-    Modeller lowDetail = workshop.modeller;
-    lowDetail.LowerDetail();
-    EmitCarTemplate(source, car, CarModel::Build(Entry(yaml), lowDetail));
+    const auto build = [&](Detail detail) {
+        Modeller modeller = workshop.modeller;
+        modeller.SetDetail(detail);
+        return CarModel::Build(Entry(yaml), modeller);
+    };
+    const CarModels models{build(Detail::Full), build(Detail::Low), build(Detail::Least)};
+    EmitCarTemplate(source, models);
 
-    const engine::MeshData whole = Triangulate(car.Assembled());
+    const engine::MeshData whole = Triangulate(models.full.Assembled());
     EmitAtlas(source, source.Id() + "/pictures",
               {CarPicture(source.Id() + "/icon", whole, kIconDensity),
                CarPicture(source.Id() + "/silhouette", Silhouette(whole), kSilhouetteDensity)});

@@ -17,11 +17,21 @@ using engine::Vec3;
 constexpr int kDeepestPiece = 16;
 constexpr float kEndless = 50;  ///< How far a slab reaches where it names no limit.
 
-// What a model seen small keeps. Sizes are in the units of the description, where a car is 1 wide.
-constexpr float kLowDetailSides = 0.6f;  ///< The share of a round form's sides.
-constexpr int kFewestLowDetailSides = 8;
-constexpr float kFinestLowDetailBevel = 0.03f;
-constexpr float kThinnestLowDetailPart = 0.04f;  ///< Across its second-largest extent.
+/// What a model seen small keeps. Sizes are in the units of the description, where a car is 1 wide.
+struct Coarseness {
+    float sides = 1;  ///< The share of a round form's sides.
+    int fewestSides = 3;
+    float finestBevel = 0;
+    float thinnestPart = 0;  ///< Across its second-largest extent.
+    /// A lathe's profile is straightened where it bends by less than this share of its radius.
+    float straightness = 0;
+};
+
+/// For each Detail. Eight sides keep a lamp round below 100 pixels a unit. Fewer cost more than
+/// they spare even further away, where their sharper and longer edges would each get a strip.
+constexpr Coarseness kCoarseness[] = {{}, {0.6f, 8, 0.03f, 0.04f}, {0.6f, 8, 0.05f, 0.06f, 0.25f}};
+
+const Coarseness& CoarsenessOf(Detail detail) { return kCoarseness[static_cast<int>(detail)]; }
 
 /// Every form that a part can have, with the fields that only it takes.
 const std::map<std::string, std::vector<std::string_view>> kForms = {
@@ -69,11 +79,12 @@ Shape AlongAxis(Solid solid, const Entry& part, const std::string& usualAxis) {
     return Transformed({std::move(solid)}, swap);
 }
 
-/// Whether a shape is too thin, but for its length, to make out in a model seen small.
-bool IsThin(const Shape& shape) {
+/// Whether a shape is too thin, but for its length, to make out at that detail.
+bool IsThin(const Shape& shape, Detail detail) {
+    if (detail == Detail::Full) return false;
     Vec3 size = ExtentOf(shape).Size();
     std::sort(&size[0], &size[0] + 3);
-    return size[1] < kThinnestLowDetailPart;
+    return size[1] < CoarsenessOf(detail).thinnestPart;
 }
 
 Shape BuildSlab(const Entry& limits, Coat coat) {
@@ -174,9 +185,9 @@ Coat Modeller::ParseCoat(const std::string& text, const Entry& place) const {
 }
 
 int Modeller::SidesToBuild(int sides) const {
-    if (!m_LowDetail) return sides;
-    const int fewer = static_cast<int>(std::lround(static_cast<float>(sides) * kLowDetailSides));
-    return std::min(sides, std::max(fewer, kFewestLowDetailSides));
+    const Coarseness& coarseness = CoarsenessOf(m_Detail);
+    const int fewer = static_cast<int>(std::lround(static_cast<float>(sides) * coarseness.sides));
+    return std::min(sides, std::max(fewer, coarseness.fewestSides));
 }
 
 int Modeller::ReadSides(const Entry& part, float usual) const {
@@ -186,14 +197,14 @@ int Modeller::ReadSides(const Entry& part, float usual) const {
 }
 
 float Modeller::BevelToBuild(float bevel) const {
-    return m_LowDetail && bevel < kFinestLowDetailBevel ? 0 : bevel;
+    return bevel < CoarsenessOf(m_Detail).finestBevel ? 0 : bevel;
 }
 
 float Modeller::ReadBevel(const Entry& part) const { return BevelToBuild(part.Number("bevel", 0)); }
 
 void Modeller::Apply(const Entry& part, Shape& shape) const {
     const Shape built = Arrange(BuildForm(part, FormOf(part)), part);
-    if (m_LowDetail && IsThin(built)) return;
+    if (IsThin(built, m_Detail)) return;
     if (part.Has("cut")) {
         for (const Solid& tool : built) Cut(shape, tool);
     } else if (part.Has("paint")) {
@@ -289,6 +300,8 @@ Solid Modeller::BuildLathe(const Entry& part, const std::string& form, Coat coat
             profile.push_back({fields[0].Number(), fields[1].Number(), coat});
         }
     }
+    if (const float straightness = CoarsenessOf(m_Detail).straightness; straightness > 0)
+        profile = Straightened(profile, straightness);
     return MakeLathe(profile, sides, ReadBevel(part));
 }
 

@@ -8,6 +8,9 @@
 
 namespace content {
 
+/// How much of a description a model keeps: all of it close up, less the smaller it is seen.
+enum class Detail { Full, Low, Least };
+
 /// Turns the parts of a description into shapes. docs/content.md describes the language.
 class Modeller {
 public:
@@ -29,10 +32,10 @@ public:
     /// The piece of that name.
     Shape BuildPiece(const Entry& name) const;
 
-    /// From now on builds for a model that is seen small: round forms get fewer sides, fine bevels
-    /// go, and parts too thin to make out there are left out. Their fields are checked all the
-    /// same.
-    void LowerDetail() { m_LowDetail = true; }
+    /// From now on builds for a model that is seen that small: round forms get fewer sides and
+    /// plainer profiles, fine bevels go, and parts too thin to make out there are left out. Their
+    /// fields are checked all the same.
+    void SetDetail(Detail detail) { m_Detail = detail; }
 
     /// How many sides to give a round form that is described with `sides`.
     int SidesToBuild(int sides) const;
@@ -50,7 +53,7 @@ private:
     std::map<std::string, Coat> m_Colors{{"paint", {}}};
     std::map<std::string, Entry> m_Pieces;
     int m_Depth = 0;  ///< How many pieces deep this modeller works.
-    bool m_LowDetail = false;
+    Detail m_Detail = Detail::Full;
 };
 
 }  // namespace content

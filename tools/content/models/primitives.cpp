@@ -1,5 +1,7 @@
 #include "tools/content/models/primitives.h"
 
+#include <numeric>
+
 namespace content {
 namespace {
 
@@ -176,6 +178,44 @@ Solid MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel, Coa
     const float half = depth / 2, inner = std::max(half - bevel, 0.0f);
     return Skin(
         std::vector{ring(cap, -half), ring(edge, -inner), ring(edge, inner), ring(cap, half)});
+}
+
+std::vector<LathePoint> Straightened(std::span<const LathePoint> profile, float tolerance) {
+    float largest = 0;
+    for (const LathePoint& point : profile) largest = std::max(largest, point.radius);
+    const float reach = tolerance * largest;
+    const auto at = [&](size_t i) { return Vec2{profile[i].radius, profile[i].z}; };
+    // How far the points between two that stay stray from the line between them.
+    const auto strays = [&](size_t from, size_t to) {
+        const Vec2 along = at(to) - at(from);
+        const float length = glm::length(along);
+        float farthest = 0;
+        for (size_t i = from + 1; i < to; ++i) {
+            const Vec2 offset = at(i) - at(from);
+            farthest = std::max(
+                farthest, length > 0 ? std::abs(offset.x * along.y - offset.y * along.x) / length
+                                     : glm::length(offset));
+        }
+        return farthest;
+    };
+    std::vector<size_t> kept(profile.size());
+    std::iota(kept.begin(), kept.end(), 0);
+    for (;;) {
+        size_t best = 0;
+        float straightest = reach;
+        for (size_t k = 1; k + 1 < kept.size(); ++k) {
+            if (profile[kept[k]].coat != profile[kept[k + 1]].coat) continue;
+            if (const float stray = strays(kept[k - 1], kept[k + 1]); stray <= straightest) {
+                straightest = stray;
+                best = k;
+            }
+        }
+        if (best == 0) break;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    std::vector<LathePoint> result;
+    for (const size_t i : kept) result.push_back(profile[i]);
+    return result;
 }
 
 Solid MakeLathe(std::span<const LathePoint> profile, int sides, float bevel) {

@@ -35,6 +35,10 @@ struct LathePoint {
     Coat coat;  ///< Of the band that ends here.
 };
 
+/// The profile without the corners that bend it by less than `tolerance` of its largest radius, and
+/// with the same colours: a corner where the colour changes stays, and so do both ends.
+std::vector<LathePoint> Straightened(std::span<const LathePoint> profile, float tolerance);
+
 /// A profile turned round Z.
 Solid MakeLathe(std::span<const LathePoint> profile, int sides, float bevel = 0);
 
