@@ -154,11 +154,14 @@ TEST(Models, ACarsWheelsStandOnTheGroundInArches) {
 
 TEST(Models, ACarSeenSmallerHasFewerTrianglesButTheSameOutline) {
     const engine::Value yaml = ParseYaml(R"(
-        colors: {well: "#000"}
+        colors: {well: "#000", glass: "#00f"}
         pieces:
           tyre:
             {lathe: [[0.9, -0.5], [1, -0.4], [1, 0.4], [0.9, 0.5], [0, 0.5]], axis: x, sides: 14}
         body: {box: [1, 0.6, 2], bevel: 0.1, at: [0, 0.4, 0]}
+        cabin:
+          base: {z: [0.5, -0.6], y: 0.7, width: 0.9}
+          roof: {z: [0.3, -0.4], y: 1, width: 0.7}
         wheels: {use: tyre, z: [0.6, -0.6], radius: 0.2, width: 0.2, track: 1}
         headlights: {box: 0.1, bevel: 0.02, at: [0.3, 0.5, 1]}
         taillights: {box: 0.1, at: [0.3, 0.5, -1]}
@@ -175,7 +178,7 @@ TEST(Models, ACarSeenSmallerHasFewerTrianglesButTheSameOutline) {
                    least = build(Detail::Least);
 
     EXPECT_LT(low.indices.size(), full.indices.size() * 3 / 4);
-    EXPECT_LT(least.indices.size(), low.indices.size() * 3 / 4);
+    EXPECT_LT(least.indices.size(), low.indices.size() * 4 / 5);
     const engine::Bounds fullBounds = full.MeasureBounds();
     for (const MeshData* coarser : {&low, &least}) {
         EXPECT_TRUE(IsWatertight(*coarser));

@@ -12,6 +12,7 @@ constexpr float kArchClearance = 0.035f;
 constexpr float kFenderThickness = 0.055f;
 constexpr float kFenderBevel = 0.025f;
 constexpr int kArchSides = 14;
+constexpr float kCabinCorner = 0.04f;  ///< The bevel of its upright edges.
 constexpr float kRoofThickness = 0.07f;
 constexpr float kWindowFrame = 0.018f;
 
@@ -69,14 +70,14 @@ Shape BuildCabin(const Entry& entry, const Modeller& modeller) {
     const Coat glass = modeller.ReadCoat(entry, "glass", "glass");
     const Coat glint = modeller.ReadCoat(entry, "glint", "glass +22");
 
-    constexpr float kCorner = 0.04f;
-    const std::vector<Vec3> sill = base.Outline(kCorner),
-                            eaves = roof.Outline(kCorner, -kRoofThickness);
-    Shape cabin{Skin(std::vector<Ring>{{base.Outline(kCorner, -0.1f), frame},
+    const float corner = modeller.BevelToBuild(kCabinCorner);
+    const std::vector<Vec3> sill = base.Outline(corner),
+                            eaves = roof.Outline(corner, -kRoofThickness);
+    Shape cabin{Skin(std::vector<Ring>{{base.Outline(corner, -0.1f), frame},
                                        {sill, frame},
                                        {eaves, frame},
-                                       {roof.Outline(kCorner, -kRoofThickness * 0.4f, 0.015f), top},
-                                       {roof.Outline(kCorner, 0, 0.075f), top}})};
+                                       {roof.Outline(corner, -kRoofThickness * 0.4f, 0.015f), top},
+                                       {roof.Outline(corner, 0, 0.075f), top}})};
     for (size_t i = 1; i < sill.size(); i += 2) {
         const size_t next = (i + 1) % sill.size();
         AddWindow(cabin, {sill[i], sill[next], eaves[next], eaves[i]}, glass, glint);
