@@ -34,6 +34,11 @@ public:
     /// Shows the scenes as they are now, if anybody is looking.
     virtual void Present() {}
 
+    /// While a loading screen waits anyway: gets the graphics ready for one more of the ways in
+    /// which frames draw, so that the first to draw it is not slow. It may take tens of
+    /// milliseconds. Once a display has drawn a frame, calling this a few dozen times readies all.
+    virtual void WarmUp() {}
+
     /// A picture of the screen as the scenes are now. Empty from a display that cannot draw.
     virtual ImageData Capture() { return {}; }
 

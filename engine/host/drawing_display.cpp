@@ -15,6 +15,10 @@ const Frame& DrawingDisplay::Draw() {
     return frame;
 }
 
+void DrawingDisplay::WarmUp() {
+    if (m_Device) m_Device->WarmUp();
+}
+
 GraphicsDevice& DrawingDisplay::Device() {
     if (!m_Device) {
         OpenContext();

@@ -13,6 +13,7 @@ class DrawingDisplay : public Display {
 public:
     ImageData Capture() override;
     GraphicsFacts Graphics() override { return Device().Facts(); }
+    void WarmUp() override;
 
     /// Draws the scenes as they are now, and returns what they came to.
     const Frame& Draw();

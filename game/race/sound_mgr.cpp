@@ -1,6 +1,7 @@
 #include "game/race/sound_mgr.h"
 
 #include "engine/assets/resources.h"
+#include "game/data/assets/loading_wait.h"
 #include "game/data/player/player_data_zelk.h"
 #include "game/data/text_tables/table_mgr.h"
 
@@ -25,7 +26,7 @@ void SoundMgr::Init(Node& parent) {
 Routine SoundMgr::LoadMusic(std::function<void()> callBack) {
     for (const SoundDesc& row : Game::TableMgr::GetInstance().GetSoundDescList()) {
         m_SoundDict[row.eType] = Resources::Load<AudioClip>("Sound/" + row.Name);
-        co_await Seconds(kSecondsPerClip);
+        co_await LoadingWait(kSecondsPerClip);
     }
     if (callBack) callBack();
 }

@@ -10,6 +10,7 @@
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/gl/warm_up.h"
 
 namespace engine {
 namespace {
@@ -117,12 +118,17 @@ struct GraphicsDevice::State {
     StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     Viewport screen;
     float unflushedFill = 0;  ///< Screens drawn since the rasteriser was last handed work.
+    std::unique_ptr<gl::WarmUpFrame> warmUp;  ///< Until all of it is drawn.
+    uint32_t warmedBatches = 0;
 
     void DrawPass(const Frame& frame, const FramePass& pass);
     void DrawBatches(const Frame& frame, const FramePass& pass, const Viewport& viewport);
+    /// All that `paint` asks of the context, but its scissor.
+    void Use(const Paint& paint, const FramePass& pass, const Viewport& viewport);
 };
 
 GraphicsDevice::GraphicsDevice() : m_State(std::make_unique<State>()) {
+    m_State->warmUp = std::make_unique<gl::WarmUpFrame>();
     const auto describe = [](gl::Attribute attribute, int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(FrameVertex),
@@ -207,13 +213,9 @@ void GraphicsDevice::State::DrawBatches(const Frame& frame, const FramePass& pas
     if (pass.screenMaterial || std::ranges::any_of(batches, usesDepth)) ClearDepth();
 
     for (const FrameBatch& batch : batches) {
-        const Paint& paint = batch.paint;
-        viewport.Confine(paint.scissor);
+        viewport.Confine(batch.paint.scissor);
         if (batch.clearsDepth) ClearDepth();
-        SetDepthUse(paint.depth);
-        Switch(GL_BLEND, paint.blended);
-        if (paint.texture) textures.Bind(*paint.texture);
-        programs.Use(paint, pass, viewport.origin.y);
+        Use(batch.paint, pass, viewport);
         if (batch.indexCount >= kSlowSetUpIndices && unflushedFill >= kWorthwhileFill) {
             glFlush();
             unflushedFill = 0;
@@ -225,6 +227,36 @@ void GraphicsDevice::State::DrawBatches(const Frame& frame, const FramePass& pas
             unflushedFill +=
                 CoveredPixels(frame, batch, pass.size) / (screen.size.x * screen.size.y);
     }
+}
+
+void GraphicsDevice::State::Use(const Paint& paint, const FramePass& pass,
+                                const Viewport& viewport) {
+    SetDepthUse(paint.depth);
+    Switch(GL_BLEND, paint.blended);
+    if (paint.texture) textures.Bind(*paint.texture);
+    programs.Use(paint, pass, viewport.origin.y);
+}
+
+bool GraphicsDevice::WarmUp() {
+    State& state = *m_State;
+    if (!state.warmUp) return false;
+    // Until then the target and its pixel format are unknown.
+    if (state.screen.size == glm::ivec2{}) return true;
+
+    const Frame& frame = state.warmUp->frame;
+    const FramePass& pass = frame.passes.front();
+    const FrameBatch& batch = frame.batches[state.warmedBatches];
+    state.vertices.Fill(std::as_bytes(std::span(frame.vertices)));
+    state.indices.Fill(std::as_bytes(std::span(frame.indices)));
+    state.screen.Bind();
+    state.screen.Confine();
+    state.Use(batch.paint, pass, state.screen);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (++state.warmedBatches < pass.batchCount) return true;
+    state.warmUp.reset();
+    return false;
 }
 
 ImageData GraphicsDevice::ReadPixels() const {

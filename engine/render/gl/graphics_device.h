@@ -35,6 +35,11 @@ public:
     /// Waits until everything is drawn.
     void Finish() const;
 
+    /// Prepares the next of the ways in which frames draw, so that the first frame to draw that is
+    /// as quick as the rest; see gl/warm_up.h. It may take tens of milliseconds. It draws nothing
+    /// that shows, and does nothing until a frame has been drawn. Returns false once all are ready.
+    bool WarmUp();
+
 private:
     struct State;
     std::unique_ptr<State> m_State;

@@ -1,6 +1,7 @@
 #include "game/data/text_tables/table_mgr.h"
 
 #include "engine/base/statics.h"
+#include "game/data/assets/loading_wait.h"
 
 namespace Game {
 namespace {
@@ -27,7 +28,7 @@ TableMgr& TableMgr::GetInstance() {
 
 engine::Routine TableMgr::LoadTables(engine::Delegate<> callBack) {
     for (const TableInfo& table : TableNameList) {
-        co_await engine::Seconds(kSecondsPerTable);
+        co_await LoadingWait(kSecondsPerTable);
         LoadTable(std::string(cfg_ExcelBasePath).append(table.name), table.name, nullptr, false);
         DoPreLoadTable(table.name);
     }

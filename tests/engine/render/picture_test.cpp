@@ -402,6 +402,21 @@ TEST_F(Picture, APictureDrawnSmallComesFromACoarserLevelUntilItIsDrawnLarger) {
     }
 }
 
+TEST_F(Picture, WarmingUpTheDeviceShowsNothingAndLeavesLaterFramesAsTheyWere) {
+    LookDownAtOrigin();
+    AddBox({}, Vec3(1), kRed);
+    AddSheet(1, {0, 0, 1, 0.5f});
+    GraphicsDevice& device = display.Device();
+    EXPECT_TRUE(device.WarmUp()) << "It waits for a frame to learn the screen's pixel format.";
+
+    const ImageData drawn = display.Capture();
+    int calls = 0;
+    while (device.WarmUp()) ASSERT_LT(++calls, 100);
+    EXPECT_FALSE(device.WarmUp());
+    EXPECT_EQ(device.ReadPixels(), drawn);
+    EXPECT_EQ(display.Capture(), drawn);
+}
+
 TEST_F(Picture, MeshesShareCallsAndWhatIsCoveredOrOutOfSightCostsNothing) {
     for (int i = 0; i < 50; ++i) AddBox({0, 0, i}, Vec3(0.5f), {i / 50.0f, 1, 1});
     const size_t vertices = display.Draw().vertices.size();
