@@ -72,18 +72,20 @@ private:
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
-/// In pixels, counting overlaps twice.
-float CoveredPixels(const Frame& frame, const FrameBatch& batch, Vec2 size) {
+/// In pixels, counting overlaps twice, until they reach `enough`.
+float CoveredPixels(const Frame& frame, const FrameBatch& batch, Vec2 size, float enough) {
     const auto indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
-    float area = 0;
-    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    float doubled = 0;  // Each cross product is twice its triangle's area.
+    for (size_t i = 0; i + 3 <= indices.size() && doubled < 2 * enough; i += 3) {
         const Vec2 a = ToPixels(frame.vertices[indices[i]].clip, size);
         const Vec2 b = ToPixels(frame.vertices[indices[i + 1]].clip, size);
         const Vec2 c = ToPixels(frame.vertices[indices[i + 2]].clip, size);
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        doubled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
     }
-    return area / 2;
+    return doubled / 2;
 }
+
+bool IsSlowToSetUp(const FrameBatch& batch) { return batch.indexCount >= kSlowSetUpIndices; }
 
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -117,7 +119,8 @@ struct GraphicsDevice::State {
     StreamBuffer vertices{GL_ARRAY_BUFFER};
     StreamBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     Viewport screen;
-    float unflushedFill = 0;  ///< Screens drawn since the rasteriser was last handed work.
+    float unflushedFill = 0;     ///< Screens drawn since the rasteriser was last handed work.
+    size_t slowBatchesLeft = 0;  ///< Of this frame, before which that work may be handed over.
     std::unique_ptr<gl::WarmUpFrame> warmUp;  ///< Until all of it is drawn.
     uint32_t warmedBatches = 0;
 
@@ -156,6 +159,10 @@ GraphicsFacts GraphicsDevice::Facts() const {
 
 void GraphicsDevice::Draw(const Frame& frame, glm::ivec2 surfaceSize) {
     State& state = *m_State;
+    // The last frame was handed over as it was shown.
+    state.unflushedFill = 0;
+    state.slowBatchesLeft =
+        static_cast<size_t>(std::ranges::count_if(frame.batches, IsSlowToSetUp));
     state.textures.BeginFrame(frame.size.x / kCanvasWidth, frame);
     state.vertices.Fill(std::as_bytes(std::span(frame.vertices)));
     state.indices.Fill(std::as_bytes(std::span(frame.indices)));
@@ -216,16 +223,22 @@ void GraphicsDevice::State::DrawBatches(const Frame& frame, const FramePass& pas
         viewport.Confine(batch.paint.scissor);
         if (batch.clearsDepth) ClearDepth();
         Use(batch.paint, pass, viewport);
-        if (batch.indexCount >= kSlowSetUpIndices && unflushedFill >= kWorthwhileFill) {
-            glFlush();
-            unflushedFill = 0;
+        if (IsSlowToSetUp(batch)) {
+            --slowBatchesLeft;
+            if (unflushedFill >= kWorthwhileFill) {
+                glFlush();
+                unflushedFill = 0;
+            }
         }
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
-        // Once there is enough to hand over, more makes no difference.
-        if (unflushedFill < kWorthwhileFill)
-            unflushedFill +=
-                CoveredPixels(frame, batch, pass.size) / (screen.size.x * screen.size.y);
+        // Only a slow batch still to come hands this over, and more than enough makes no
+        // difference.
+        if (slowBatchesLeft > 0 && unflushedFill < kWorthwhileFill) {
+            const float screenPixels = static_cast<float>(screen.size.x * screen.size.y);
+            const float enough = (kWorthwhileFill - unflushedFill) * screenPixels;
+            unflushedFill += CoveredPixels(frame, batch, pass.size, enough) / screenPixels;
+        }
     }
 }
 
