@@ -105,8 +105,177 @@ const MaterialData& MaterialOf(DrawList::Materials materials, size_t part) {
 
 }  // namespace
 
+/// What an addition hands to the batcher: vertices, then pieces of triangles among them, just as
+/// the addition would have given them to the batcher itself.
+struct DrawList::Pieces {
+    struct End {
+        size_t indexEnd;
+        Paint paint;
+        DrawStage stage;
+    };
+
+    std::vector<FrameVertex> vertices;
+    std::vector<uint32_t> indices;  ///< Into `vertices`.
+    std::vector<End> ends;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        ends.clear();
+    }
+
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
+
+    void AddQuad(const std::array<FrameVertex, 4>& corners) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+        AddTriangle(first, first + 1, first + 2);
+        AddTriangle(first, first + 2, first + 3);
+    }
+
+    void EndPiece(const Paint& paint, DrawStage stage) {
+        if (ends.empty() ? !indices.empty() : ends.back().indexEnd != indices.size())
+            ends.push_back({indices.size(), paint, stage});
+    }
+};
+
+struct DrawList::MeshJob {
+    const Mesh* mesh = nullptr;
+    Mat4 toWorld{1};
+    float volume = 0;                            ///< Of the matrix; negative where it mirrors.
+    std::vector<const MaterialData*> materials;  ///< For each part.
+};
+
+/// Where the workers leave what they have worked out until it is handed over, each addition in a
+/// part of its own. It grows between runs of additions to what the last run needed, so that the
+/// next one fits, and allocates nothing while its size suffices.
+class DrawList::Results {
+public:
+    struct Place {
+        size_t vertex = 0, index = 0, end = 0;
+        size_t vertexCount = 0, indexCount = 0, endCount = 0;
+        bool spilled = false;  ///< Kept by the slot instead, for want of room.
+    };
+
+    /// On any thread.
+    void Keep(const Pieces& pieces, Slot& slot);
+    void HandTo(Slot& slot, Batcher& batcher) const;
+
+    /// Once all has been handed over.
+    void Reset();
+
+private:
+    std::vector<FrameVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<Pieces::End> m_Ends;
+    std::atomic<size_t> m_VerticesUsed = 0, m_IndicesUsed = 0, m_EndsUsed = 0;
+};
+
+struct DrawList::Slot {
+    MeshJob mesh;  ///< If the addition is a mesh.
+    Results::Place place;
+    Pieces spilled;
+};
+
+void DrawList::Results::Keep(const Pieces& pieces, Slot& slot) {
+    Place& place = slot.place;
+    place = {.vertex = m_VerticesUsed.fetch_add(pieces.vertices.size()),
+             .index = m_IndicesUsed.fetch_add(pieces.indices.size()),
+             .end = m_EndsUsed.fetch_add(pieces.ends.size()),
+             .vertexCount = pieces.vertices.size(),
+             .indexCount = pieces.indices.size(),
+             .endCount = pieces.ends.size()};
+    place.spilled = place.vertex + place.vertexCount > m_Vertices.size() ||
+                    place.index + place.indexCount > m_Indices.size() ||
+                    place.end + place.endCount > m_Ends.size();
+    if (place.spilled) {
+        slot.spilled = pieces;
+        return;
+    }
+    std::ranges::copy(pieces.vertices, m_Vertices.begin() + place.vertex);
+    std::ranges::copy(pieces.indices, m_Indices.begin() + place.index);
+    std::ranges::copy(pieces.ends, m_Ends.begin() + place.end);
+}
+
+void DrawList::Results::HandTo(Slot& slot, Batcher& batcher) const {
+    const Place& place = slot.place;
+    const auto part = [&](const auto& kept, size_t first, size_t count) {
+        return std::span(kept).subspan(first, count);
+    };
+    const Pieces& spilled = slot.spilled;
+    const auto vertices = place.spilled ? part(spilled.vertices, 0, place.vertexCount)
+                                        : part(m_Vertices, place.vertex, place.vertexCount);
+    const auto indices = place.spilled ? part(spilled.indices, 0, place.indexCount)
+                                       : part(m_Indices, place.index, place.indexCount);
+    const auto ends = place.spilled ? part(spilled.ends, 0, place.endCount)
+                                    : part(m_Ends, place.end, place.endCount);
+
+    std::vector<FrameVertex>& frameVertices = batcher.Vertices();
+    const auto first = static_cast<uint32_t>(frameVertices.size());
+    frameVertices.insert(frameVertices.end(), vertices.begin(), vertices.end());
+    size_t i = 0;
+    for (const Pieces::End& end : ends) {
+        for (; i < end.indexEnd; i += 3)
+            batcher.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+        batcher.EndPiece(end.paint, end.stage);
+    }
+    if (place.spilled) slot.spilled = {};
+}
+
+void DrawList::Results::Reset() {
+    const auto fit = [](auto& kept, std::atomic<size_t>& used) {
+        if (used > kept.size()) kept.resize(used + used / 4);
+        used = 0;
+    };
+    fit(m_Vertices, m_VerticesUsed);
+    fit(m_Indices, m_IndicesUsed);
+    fit(m_Ends, m_EndsUsed);
+}
+
+/// Culls, projects and lights the triangles of a mesh, and lays its edge strips. Each worker has
+/// one, whose memory it keeps from mesh to mesh.
+class DrawList::MeshWork {
+public:
+    void Do(const DrawList& list, const MeshJob& job, Pieces& out);
+
+    Pieces pieces;  ///< To work in, before they are kept among the Results.
+
+private:
+    void JudgeTriangles(const DrawList& list, const MeshJob& job);
+    void ShadeVertices(const DrawList& list, const MeshJob& job, Pieces& out);
+    void SmoothEdges(const DrawList& list, const MeshJob& job, size_t part, bool fogged,
+                     Pieces& out) const;
+
+    /// What becomes of each triangle of the mesh. Those Unseen or Drawn are shaded.
+    enum class Fate : uint8_t { TurnedAway, Beside, Unseen, Drawn };
+    static constexpr uint32_t kUnshaded = ~0u;
+
+    // Where each vertex is projected, and where it goes among the shaded vertices, or kUnshaded
+    // where no face that shows uses it.
+    struct Corner {
+        Vec4 clip;
+        Vec2 pixel;  ///< Where it shows, if it lies in front of the camera.
+        uint8_t sides = 0, sidesAPixelOff = 0;  ///< See SidesBeyond.
+    };
+    std::vector<Corner> m_Corners;
+    std::vector<uint32_t> m_NewIndex;
+    std::vector<Fate> m_Fates;
+};
+
+namespace {
+
+/// Slots for the additions of one pass that wait for their turn, and for the helpers to work on.
+constexpr size_t kSlots = 1024;
+/// More have been measured to pay no longer, with the rasteriser's threads waiting on the frame.
+constexpr size_t kMostHelpers = 3;
+
+}  // namespace
+
 void DrawList::AddQuads(const Texture* texture, std::span<const FlatVertex> vertices,
                         const Mat4& toWorld, Color color) {
+    HandOver();
     const Mat4 toClip = view.worldToClip * toWorld;
     const Tint tint(color);
     const Paint paint{texture};
@@ -166,6 +335,7 @@ void DrawList::AddPlainBox(ScreenBox box, Pixel texel) {
 void DrawList::AddTriangles(const Texture* texture, std::span<const FlatVertex> vertices,
                             std::span<const uint16_t> indices, const Rect& clip) {
     if (indices.empty() || AreaOf(clip) == 0) return;
+    HandOver();
     const auto [lowest, highest] = std::ranges::minmax(indices);
     const uint32_t first = static_cast<uint32_t>(m_Batcher.Vertices().size()) - lowest;
     for (const FlatVertex& vertex : vertices.subspan(lowest, highest - lowest + 1))
@@ -177,6 +347,10 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const FlatVertex> 
 
 void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertices,
                              const Mat4& toWorld) {
+    if (vertices.size() < 4) return;
+    Slot& slot = m_Slots[m_Work.NextSlot()];
+    Pieces& pieces = m_Workers.back().pieces;
+    pieces.Clear();
     const Mat4 toClip = view.worldToClip * toWorld;
     const Vec4 fog = view.fog * toWorld;
     const Tint tint(ink.tint, ink.additive);
@@ -189,12 +363,14 @@ void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertice
             if (!glyphs) quad[c].extra.x = glm::dot(fog, Vec4(vertices[i + c].position, 1));
             if (decal) SinkIntoGround(quad[c].clip);
         }
-        m_Batcher.AddQuad(quad);
+        pieces.AddQuad(quad);
     }
-    m_Batcher.EndPiece({.texture = ink.texture,
-                        .depth = decal ? DepthUse::Behind : DepthUse::Test,
-                        .fogged = !glyphs && view.fog != Vec4{}},
-                       decal ? DrawStage::Decal : DrawStage::Blended);
+    pieces.EndPiece({.texture = ink.texture,
+                     .depth = decal ? DepthUse::Behind : DepthUse::Test,
+                     .fogged = !glyphs && view.fog != Vec4{}},
+                    decal ? DrawStage::Decal : DrawStage::Blended);
+    m_Results->Keep(pieces, slot);
+    m_Work.Add(/*done=*/true);
 }
 
 void DrawList::SinkIntoGround(Vec4& clip) const {
@@ -221,11 +397,51 @@ Paint DrawList::PaintOf(const MaterialData& material) const {
             .fogged = material.fogged && view.fog != Vec4{}};
 }
 
+DrawList::DrawList(Batcher& batcher)
+    : m_Batcher(batcher),
+      m_Results(std::make_unique<Results>()),
+      m_Slots(kSlots),
+      m_Workers(SpareThreads(kMostHelpers) + 1),
+      m_Work(
+          kSlots, m_Workers.size() - 1, [this](size_t slot, size_t worker) { Work(slot, worker); },
+          [this](size_t slot) { m_Results->HandTo(m_Slots[slot], m_Batcher); }) {}
+
+DrawList::~DrawList() = default;
+
+void DrawList::Work(size_t slot, size_t worker) {
+    MeshWork& work = m_Workers[worker];
+    work.pieces.Clear();
+    work.Do(*this, m_Slots[slot].mesh, work.pieces);
+    m_Results->Keep(work.pieces, m_Slots[slot]);
+}
+
+void DrawList::HandOver() {
+    m_Work.TakeAll();
+    m_Results->Reset();
+}
+
 void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
     const float volume = glm::dot(Vec3(toWorld[0]), glm::cross(Vec3(toWorld[1]), Vec3(toWorld[2])));
     if (volume == 0 || !view.Sees(mesh.GetBounds(), toWorld)) return;
 
-    const Mat4 toClip = view.worldToClip * toWorld;
+    const size_t slot = m_Work.NextSlot();
+    MeshJob& job = m_Slots[slot].mesh;
+    job.mesh = &mesh;
+    job.toWorld = toWorld;
+    job.volume = volume;
+    job.materials.clear();
+    for (size_t part = 0; part < mesh.PartCount(); ++part)
+        job.materials.push_back(&MaterialOf(materials, part));
+    // Found once, before any helper may need them.
+    if (smoothsEdges) mesh.EdgesOf(0);
+    m_Work.Add(/*done=*/false);
+    m_Work.TakeReady();
+}
+
+void DrawList::MeshWork::Do(const DrawList& list, const MeshJob& job, Pieces& out) {
+    const Mesh& mesh = *job.mesh;
+    const View& view = list.view;
+    const Mat4 toClip = view.worldToClip * job.toWorld;
     const Vec2 pixel = 2.0f / view.size;
     const std::vector<MeshVertex>& source = mesh.Data().vertices;
     m_Corners.resize(source.size());
@@ -236,66 +452,67 @@ void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorl
         corner.sides = SidesBeyond(corner.clip);
         corner.sidesAPixelOff = SidesBeyond(corner.clip, pixel);
     }
-    JudgeTriangles(mesh, materials, volume);
+    JudgeTriangles(list, job);
 
-    const auto firstVertex = static_cast<uint32_t>(m_Batcher.Vertices().size());
-    ShadeVertices(mesh, materials, toWorld);
+    ShadeVertices(list, job, out);
     const std::vector<uint32_t>& indices = mesh.Data().indices;
     for (size_t part = 0; part < mesh.PartCount(); ++part) {
         const size_t end = mesh.PartStart(part + 1);
         for (size_t i = mesh.PartStart(part); i + 3 <= end; i += 3) {
             if (m_Fates[i / 3] != Fate::Drawn) continue;
-            m_Batcher.AddTriangle(firstVertex + m_NewIndex[indices[i]],
-                                  firstVertex + m_NewIndex[indices[i + 1]],
-                                  firstVertex + m_NewIndex[indices[i + 2]]);
+            out.AddTriangle(m_NewIndex[indices[i]], m_NewIndex[indices[i + 1]],
+                            m_NewIndex[indices[i + 2]]);
         }
-        const MaterialData& material = MaterialOf(materials, part);
-        m_Batcher.EndPiece(PaintOf(material), StageOf(material));
+        const MaterialData& material = *job.materials[part];
+        out.EndPiece(list.PaintOf(material), list.StageOf(material));
     }
 
-    for (size_t part = 0; smoothsEdges && part < mesh.PartCount(); ++part) {
-        const MaterialData& material = MaterialOf(materials, part);
+    for (size_t part = 0; list.smoothsEdges && part < mesh.PartCount(); ++part) {
+        const MaterialData& material = *job.materials[part];
         if (!material.IsOpaque()) continue;
-        Paint paint = PaintOf(material);
-        SmoothEdges(mesh, part, firstVertex, toWorld, paint.fogged);
+        Paint paint = list.PaintOf(material);
+        SmoothEdges(list, job, part, paint.fogged, out);
         paint.depth = DepthUse::Test;
         paint.blended = true;
         paint.fadesAcross = true;
-        m_Batcher.EndPiece(paint, DrawStage::Edge);
+        out.EndPiece(paint, DrawStage::Edge);
     }
 }
 
-void DrawList::JudgeTriangles(const Mesh& mesh, Materials materials, float volume) {
+void DrawList::MeshWork::JudgeTriangles(const DrawList& list, const MeshJob& job) {
+    const Mesh& mesh = *job.mesh;
     const std::vector<uint32_t>& indices = mesh.Data().indices;
     m_Fates.assign(indices.size() / 3, Fate::TurnedAway);
     m_NewIndex.assign(mesh.Data().vertices.size(), kUnshaded);
     for (size_t part = 0; part < mesh.PartCount(); ++part) {
-        const bool twoSided = MaterialOf(materials, part).twoSided;
+        const bool twoSided = job.materials[part]->twoSided;
         const size_t end = mesh.PartStart(part + 1);
         for (size_t i = mesh.PartStart(part); i + 3 <= end; i += 3) {
             const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
             const Corner &p = m_Corners[a], &q = m_Corners[b], &r = m_Corners[c];
-            if (Winding(p.clip, q.clip, r.clip) * volume >= 0 && !twoSided) continue;
+            if (Winding(p.clip, q.clip, r.clip) * job.volume >= 0 && !twoSided) continue;
             // An edge strip reaches a pixel past its face.
             if (p.sidesAPixelOff & q.sidesAPixelOff & r.sidesAPixelOff) {
                 m_Fates[i / 3] = Fate::Beside;
                 continue;
             }
             const bool behind = std::min({p.clip.w, q.clip.w, r.clip.w}) <= 0;
-            const bool drawn = !(p.sides & q.sides & r.sides) &&
-                               (multisampled || behind || MayHitAPixel(p.pixel, q.pixel, r.pixel));
+            const bool drawn =
+                !(p.sides & q.sides & r.sides) &&
+                (list.multisampled || behind || MayHitAPixel(p.pixel, q.pixel, r.pixel));
             m_Fates[i / 3] = drawn ? Fate::Drawn : Fate::Unseen;
             // An edge strip takes its colours from the faces beside it, drawn or not.
-            if (drawn || smoothsEdges) m_NewIndex[a] = m_NewIndex[b] = m_NewIndex[c] = 0;
+            if (drawn || list.smoothsEdges) m_NewIndex[a] = m_NewIndex[b] = m_NewIndex[c] = 0;
         }
     }
 }
 
-void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
-    const Vec4 fog = view.fog * toWorld;
-    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+void DrawList::MeshWork::ShadeVertices(const DrawList& list, const MeshJob& job, Pieces& out) {
+    const View& view = list.view;
+    const Vec4 fog = view.fog * job.toWorld;
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(job.toWorld)));
+    const Mesh& mesh = *job.mesh;
     const std::vector<MeshVertex>& source = mesh.Data().vertices;
-    std::vector<FrameVertex>& shaded = m_Batcher.Vertices();
 
     // Parts share no vertices, but may take turns among them.
     struct PartLook {
@@ -313,9 +530,9 @@ void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& 
         m_NewIndex[i] = next++;
         const MeshVertex& vertex = source[i];
         if (const size_t part = mesh.PartOfVertex(i); part != look.part) {
-            const MaterialData& material = MaterialOf(materials, part);
+            const MaterialData& material = *job.materials[part];
             look = {part, &material, Tint(material.color, material.surface == Surface::Additive),
-                    IsDecal(material)};
+                    list.IsDecal(material)};
         }
         const MaterialData& material = *look.material;
         if (material.lit && vertex.normal != normal) {
@@ -323,26 +540,26 @@ void DrawList::ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& 
             light =
                 normal == Vec3{} ? Vec3(1) : view.lighting.On(glm::normalize(turnNormal * normal));
         }
-        FrameVertex& out = shaded.emplace_back();
-        out.clip = m_Corners[i].clip;
-        out.uv = vertex.uv * material.textureScale + material.textureOffset;
-        out.color = look.tint.Apply(vertex.color, material.lit ? light : Vec3(1));
-        out.extra.x = glm::dot(fog, Vec4(vertex.position, 1));
-        if (look.decal) SinkIntoGround(out.clip);
+        FrameVertex& shaded = out.vertices.emplace_back();
+        shaded.clip = m_Corners[i].clip;
+        shaded.uv = vertex.uv * material.textureScale + material.textureOffset;
+        shaded.color = look.tint.Apply(vertex.color, material.lit ? light : Vec3(1));
+        shaded.extra.x = glm::dot(fog, Vec4(vertex.position, 1));
+        if (look.decal) list.SinkIntoGround(shaded.clip);
     }
 }
 
-void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld,
-                           bool fogged) {
+void DrawList::MeshWork::SmoothEdges(const DrawList& list, const MeshJob& job, size_t part,
+                                     bool fogged, Pieces& out) const {
+    const Mesh& mesh = *job.mesh;
     const MeshData& data = mesh.Data();
-    const Vec3 up = kUp * glm::mat3(toWorld);
+    const Vec3 up = kUp * glm::mat3(job.toWorld);
     const float margin = 0.01f * glm::length(up);
     const auto rise = [&](uint32_t side) {
         return glm::dot(data.vertices[data.indices[side]].normal, up);
     };
-    const std::vector<FrameVertex>& shaded = m_Batcher.Vertices();
     const auto vertex = [&](uint32_t index) -> const FrameVertex& {
-        return shaded[firstVertex + m_NewIndex[index]];
+        return out.vertices[m_NewIndex[index]];
     };
 
     const auto fateOf = [&](uint32_t side) {
@@ -367,10 +584,11 @@ void DrawList::SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, 
         const FrameVertex& across =
             vertex(crease ? CornersFrom(data.indices, edge.otherSide)[2] : c);
         if (crease ? lostInFog || Contrast(vertex(a).color, across.color) < kVisibleContrast
-                   : lostInFog && view.fogIsSky)
+                   : lostInFog && list.view.fogIsSky)
             continue;
-        AddEdgeStrip(m_Batcher, view, {&vertex(a), &vertex(b), &vertex(c)},
-                     crease ? &across.clip : nullptr);
+        if (const auto strip = EdgeStrip(list.view, {&vertex(a), &vertex(b), &vertex(c)},
+                                         crease ? &across.clip : nullptr))
+            out.AddQuad(*strip);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/ordered_work.h"
 #include "engine/render/batcher.h"
 #include "engine/render/view.h"
 
@@ -38,11 +39,16 @@ struct Ink {
 
 /// What renderers draw into, in painting order. They need not batch or cull: see Batcher.
 /// A quad is four vertices: bottom left, top left, top right, bottom right. Both sides show.
+///
+/// Meshes, and quads in the world, reach the batcher only at HandOver: meshes are worked out on
+/// helper threads meanwhile, for a frame may have hundreds. They go to the batcher in order all the
+/// same, so that the frame is just as if each had been worked out at once.
 class DrawList {
 public:
     using Materials = std::span<const std::shared_ptr<Material>>;
 
-    explicit DrawList(Batcher& batcher) : m_Batcher(batcher) {}
+    explicit DrawList(Batcher& batcher);
+    ~DrawList();
 
     View view;
     bool smoothsEdges = false;
@@ -61,8 +67,14 @@ public:
     void AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertices,
                        const Mat4& toWorld = Mat4(1));
 
-    /// One material for each part of the mesh; the last serves the parts left over.
+    /// One material for each part of the mesh; the last serves the parts left over. The mesh and
+    /// its materials must stay as they are until HandOver.
     void AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorld);
+
+    /// Gives the batcher all that has been added. Until then, the batcher must not be used and
+    /// `view`, `smoothsEdges` and `multisampled` must not change. The other kinds of addition do
+    /// this first themselves.
+    void HandOver();
 
     /// An empty vector to build quads in, which keeps its memory between frames.
     std::vector<FlatVertex>& Scratch() {
@@ -71,6 +83,14 @@ public:
     }
 
 private:
+    struct Pieces;
+    struct MeshJob;
+    class MeshWork;
+    class Results;
+    struct Slot;
+
+    /// Works out the mesh in the slot, as worker number `worker`.
+    void Work(size_t slot, size_t worker);
     void AddLargeBox(const ScreenBox& box, const Paint& paint);
     void AddPlainBox(ScreenBox box, Pixel texel);
     void SinkIntoGround(Vec4& clip) const;
@@ -78,27 +98,13 @@ private:
     bool IsDecal(const MaterialData& material) const;
     DrawStage StageOf(const MaterialData& material) const;
     Paint PaintOf(const MaterialData& material) const;
-    void JudgeTriangles(const Mesh& mesh, Materials materials, float volume);
-    void ShadeVertices(const Mesh& mesh, Materials materials, const Mat4& toWorld);
-    void SmoothEdges(const Mesh& mesh, size_t part, uint32_t firstVertex, const Mat4& toWorld,
-                     bool fogged);
 
     Batcher& m_Batcher;
     std::vector<FlatVertex> m_Scratch;
-    /// What becomes of each triangle of the mesh being added. Those Unseen or Drawn are shaded.
-    enum class Fate : uint8_t { TurnedAway, Beside, Unseen, Drawn };
-    static constexpr uint32_t kUnshaded = ~0u;
-
-    // For the mesh being added: where each vertex is projected, and where it goes in the frame's
-    // vertices, or kUnshaded where no face that shows uses it.
-    struct Corner {
-        Vec4 clip;
-        Vec2 pixel;  ///< Where it shows, if it lies in front of the camera.
-        uint8_t sides = 0, sidesAPixelOff = 0;  ///< See SidesBeyond.
-    };
-    std::vector<Corner> m_Corners;
-    std::vector<uint32_t> m_NewIndex;
-    std::vector<Fate> m_Fates;
+    std::unique_ptr<Results> m_Results;
+    std::vector<Slot> m_Slots;
+    std::vector<MeshWork> m_Workers;  ///< The scratch memory of each worker.
+    OrderedWork m_Work;               ///< Last, for its helpers use all the rest.
 };
 
 }  // namespace engine

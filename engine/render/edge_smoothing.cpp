@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/batcher.h"
-
 namespace engine {
 namespace {
 
@@ -70,18 +68,19 @@ std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> p
     return edges;
 }
 
-void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVertex*, 3> face,
-                  const Vec4* neighbourCorner) {
+std::optional<std::array<FrameVertex, 4>> EdgeStrip(const View& view,
+                                                    std::array<const FrameVertex*, 3> face,
+                                                    const Vec4* neighbourCorner) {
     // All of this is homogeneous, and so holds for faces that reach behind the camera.
     const bool inOrder = face[0]->clip.w <= face[1]->clip.w;
     const FrameVertex& near = *face[inOrder ? 0 : 1];
     const FrameVertex& far = *face[inOrder ? 1 : 0];
-    if (!(far.clip.w > 0)) return;
+    if (!(far.clip.w > 0)) return {};
     const Vec3 line = glm::cross(Flat(near.clip), Flat(far.clip));
     const Vec2 pixel = 2.0f / view.size;
     const Vec2 across = Vec2(line.x / pixel.y, line.y / pixel.x);
     const float length = glm::length(across);
-    if (!(length > kMinPixels * std::abs(near.clip.w) * far.clip.w)) return;
+    if (!(length > kMinPixels * std::abs(near.clip.w) * far.clip.w)) return {};
     const float outward = glm::dot(line, Flat(face[2]->clip)) > 0 ? -1.0f : 1.0f;
     const Vec2 step = across * (outward / length) * pixel;
 
@@ -90,7 +89,7 @@ void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVert
     const Vec3 plane = near.clip.z * glm::cross(Flat(far.clip), Flat(third)) +
                        far.clip.z * glm::cross(Flat(third), Flat(near.clip)) + third.z * line;
     const float winding = glm::dot(line, Flat(third));
-    if (winding == 0) return;
+    if (winding == 0) return {};
     const float rise = glm::dot(Vec2(plane), step) / winding;
 
     // Behind a coplanar surface, so that two that abut do not each spill over the other.
@@ -118,8 +117,8 @@ void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVert
     const auto from = edgeAndRim(nearest == near.clip.w ? 0 : (nearest - near.clip.w) / span);
     const auto to = edgeAndRim(1);
     if (LiesBesideTheView({from.first.clip, from.second.clip, to.first.clip, to.second.clip}))
-        return;
-    batcher.AddQuad({from.first, from.second, to.second, to.first});
+        return {};
+    return std::array{from.first, from.second, to.second, to.first};
 }
 
 }  // namespace engine

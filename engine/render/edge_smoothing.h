@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,8 +15,6 @@
 #include "engine/render/view.h"
 
 namespace engine {
-
-class Batcher;
 
 /// An edge that may show. A side of a triangle is named by the place in the mesh's indices where
 /// it begins.
@@ -60,10 +59,11 @@ inline std::array<uint32_t, 3> CornersFrom(std::span<const uint32_t> indices, ui
     return {indices[side], indices[first + (side + 1) % 3], indices[first + (side + 2) % 3]};
 }
 
-/// Adds the strip beside the first two corners of `face`. It lies on the visible neighbour,
-/// given by its third corner, or at an outline goes on in the plane of the face.
-/// The face and the corner may lie among the batcher's vertices.
-void AddEdgeStrip(Batcher& batcher, const View& view, std::array<const FrameVertex*, 3> face,
-                  const Vec4* neighbourCorner);
+/// The strip beside the first two corners of `face`, as a quad; none where it would not show. It
+/// lies on the visible neighbour, given by its third corner, or at an outline goes on in the plane
+/// of the face.
+std::optional<std::array<FrameVertex, 4>> EdgeStrip(const View& view,
+                                                    std::array<const FrameVertex*, 3> face,
+                                                    const Vec4* neighbourCorner);
 
 }  // namespace engine

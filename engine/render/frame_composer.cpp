@@ -120,10 +120,14 @@ void FrameComposer::DrawRenderers(const Camera* camera) {
 
     const Entry* previous = nullptr;
     for (const Entry& entry : m_Entries) {
-        if (!previous || previous->order != entry.order) m_Batcher.BeginOrder();
+        if (!previous || previous->order != entry.order) {
+            m_List.HandOver();
+            m_Batcher.BeginOrder();
+        }
         Guarded([&] { entry.renderer->Draw(m_List); });
         previous = &entry;
     }
+    m_List.HandOver();
 }
 
 }  // namespace engine

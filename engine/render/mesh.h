@@ -27,7 +27,7 @@ public:
     size_t PartOfVertex(size_t vertex) const { return m_PartOfVertex[vertex]; }
 
     /// The edges that may take the part's colours: those of its triangles. An edge between two
-    /// parts is in both. Found when the mesh is first drawn.
+    /// parts is in both. Found when first asked for, which must not be on two threads at once.
     std::span<const MeshEdge> EdgesOf(size_t part) const;
 
 private:
