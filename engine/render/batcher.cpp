@@ -78,11 +78,33 @@ void Batcher::AddQuad(const std::array<FrameVertex, 4>& corners) {
     AddTriangle(first, first + 2, first + 3);
 }
 
+Rect BoundsOf(std::span<const uint32_t> indices, std::span<const FrameVertex> vertices, Vec2 size) {
+    Rect bounds{size, {0, 0}};
+    for (const uint32_t index : indices) {
+        const Vec4& clip = vertices[index].clip;
+        if (!(clip.w > 0)) return {{0, 0}, size};
+        const Vec2 pixel = ToPixels(clip, size);
+        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+    }
+    return bounds;
+}
+
+void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t first) {
+    const size_t start = m_Indices.size();
+    m_Indices.resize(start + indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) m_Indices[start + i] = first + indices[i];
+}
+
 void Batcher::EndPiece(const Paint& paint, DrawStage stage) {
+    const auto indices = std::span(m_Indices).subspan(m_IndicesTaken);
+    EndPiece(paint, stage, BoundsOf(indices, m_Frame.vertices, m_Frame.passes.back().size));
+}
+
+void Batcher::EndPiece(const Paint& paint, DrawStage stage, const Rect& bounds) {
     if (m_IndicesTaken == m_Indices.size()) return;
     Piece& piece = NewPiece(paint, stage);
     TakeTriangles(piece);
-    piece.bounds = Intersection(piece.bounds, MeasureBounds(piece));
+    piece.bounds = Intersection(piece.bounds, bounds);
 }
 
 void Batcher::AddBox(const ScreenBox& box, const Paint& paint, const Rect& opaque) {
@@ -110,18 +132,6 @@ void Batcher::TakeTriangles(Piece& piece) {
     piece.firstIndex = m_IndicesTaken;
     m_IndicesTaken = static_cast<uint32_t>(m_Indices.size());
     piece.indexCount = m_IndicesTaken - piece.firstIndex;
-}
-
-Rect Batcher::MeasureBounds(const Piece& piece) const {
-    const Vec2 size = m_Frame.passes[piece.pass].size;
-    Rect bounds{size, {0, 0}};
-    for (const uint32_t index : std::span(m_Indices).subspan(piece.firstIndex, piece.indexCount)) {
-        const Vec4& clip = m_Frame.vertices[index].clip;
-        if (!(clip.w > 0)) return {{0, 0}, size};
-        const Vec2 pixel = ToPixels(clip, size);
-        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
-    }
-    return bounds;
 }
 
 const Frame& Batcher::Finish() {

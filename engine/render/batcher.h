@@ -30,6 +30,10 @@ Rect RoundedIn(const Rect& rect);
 /// What is left of `outer` around `inner`, which lies inside it. Some parts may be empty.
 std::array<Rect, 4> Around(const Rect& outer, const Rect& inner);
 
+/// Where the triangles of `indices` show on a target of `size` pixels: anywhere, if a corner lies
+/// behind the camera.
+Rect BoundsOf(std::span<const uint32_t> indices, std::span<const FrameVertex> vertices, Vec2 size);
+
 /// Collects pieces of geometry in painting order and makes a Frame of them that looks the same but
 /// costs less: what is covered is left out, and pieces that do not overlap share draw calls. It
 /// keeps its memory from frame to frame.
@@ -50,9 +54,13 @@ public:
         m_Indices.push_back(c);
     }
     void AddQuad(const std::array<FrameVertex, 4>& corners);
+    /// Triangles whose vertices are counted from the frame's vertex `first`.
+    void AddTriangles(std::span<const uint32_t> indices, uint32_t first);
 
     /// Makes a piece of the triangles added since the last one, if there are any.
     void EndPiece(const Paint& paint, DrawStage stage);
+    /// The same, for triangles whose BoundsOf has been measured already.
+    void EndPiece(const Paint& paint, DrawStage stage, const Rect& bounds);
 
     /// Adds a piece that is large enough to be worth cutting where it is covered. `opaque` is the
     /// part of it through which nothing shows.
@@ -80,7 +88,6 @@ private:
 
     Piece& NewPiece(const Paint& paint, DrawStage stage);
     void TakeTriangles(Piece& piece);
-    Rect MeasureBounds(const Piece& piece) const;
 
     void DropCovered();
     void AddUncovered(const ScreenBox& box, const Rect& part, size_t firstCover);

@@ -112,13 +112,16 @@ struct DrawList::Pieces {
         size_t indexEnd;
         Paint paint;
         DrawStage stage;
+        Rect bounds;  ///< See BoundsOf.
     };
 
+    Vec2 targetSize{};  ///< In pixels.
     std::vector<FrameVertex> vertices;
     std::vector<uint32_t> indices;  ///< Into `vertices`.
     std::vector<End> ends;
 
-    void Clear() {
+    void Clear(Vec2 size) {
+        targetSize = size;
         vertices.clear();
         indices.clear();
         ends.clear();
@@ -135,9 +138,12 @@ struct DrawList::Pieces {
         AddTriangle(first, first + 2, first + 3);
     }
 
+    // The batcher would measure the bounds on its own thread.
     void EndPiece(const Paint& paint, DrawStage stage) {
-        if (ends.empty() ? !indices.empty() : ends.back().indexEnd != indices.size())
-            ends.push_back({indices.size(), paint, stage});
+        const size_t start = ends.empty() ? 0 : ends.back().indexEnd;
+        if (start == indices.size()) return;
+        const auto piece = std::span(indices).subspan(start);
+        ends.push_back({indices.size(), paint, stage, BoundsOf(piece, vertices, targetSize)});
     }
 };
 
@@ -215,11 +221,11 @@ void DrawList::Results::HandTo(Slot& slot, Batcher& batcher) const {
     std::vector<FrameVertex>& frameVertices = batcher.Vertices();
     const auto first = static_cast<uint32_t>(frameVertices.size());
     frameVertices.insert(frameVertices.end(), vertices.begin(), vertices.end());
-    size_t i = 0;
+    size_t start = 0;
     for (const Pieces::End& end : ends) {
-        for (; i < end.indexEnd; i += 3)
-            batcher.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
-        batcher.EndPiece(end.paint, end.stage);
+        batcher.AddTriangles(indices.subspan(start, end.indexEnd - start), first);
+        batcher.EndPiece(end.paint, end.stage, end.bounds);
+        start = end.indexEnd;
     }
     if (place.spilled) slot.spilled = {};
 }
@@ -350,7 +356,7 @@ void DrawList::AddWorldQuads(const Ink& ink, std::span<const FlatVertex> vertice
     if (vertices.size() < 4) return;
     Slot& slot = m_Slots[m_Work.NextSlot()];
     Pieces& pieces = m_Workers.back().pieces;
-    pieces.Clear();
+    pieces.Clear(view.size);
     const Mat4 toClip = view.worldToClip * toWorld;
     const Vec4 fog = view.fog * toWorld;
     const Tint tint(ink.tint, ink.additive);
@@ -410,7 +416,7 @@ DrawList::~DrawList() = default;
 
 void DrawList::Work(size_t slot, size_t worker) {
     MeshWork& work = m_Workers[worker];
-    work.pieces.Clear();
+    work.pieces.Clear(view.size);
     work.Do(*this, m_Slots[slot].mesh, work.pieces);
     m_Results->Keep(work.pieces, m_Slots[slot]);
 }
