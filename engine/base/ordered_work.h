@@ -17,7 +17,7 @@ namespace engine {
 ///
 /// The helpers start with the first job that they may run, and stop with the object. Between jobs
 /// they watch for more for a moment, and then sleep. While the owner waits for a result, it works
-/// out jobs too. Nothing here locks or allocates.
+/// out jobs too. Once the helpers have started, nothing here locks or allocates.
 class OrderedWork {
 public:
     /// Works out the job in `slot`, as worker number `worker`.
