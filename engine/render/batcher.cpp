@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargeShareOfScreen = 0.015f;
+/// A smaller part of a box that is covered costs less to paint than the triangles around it.
+constexpr float kCoveredShareWorthCutting = 0.002f;
 constexpr size_t kMaxCovers = 12;
 constexpr int kCellPixels = 4;
 /// The cells of a tile along each side.
@@ -163,18 +165,25 @@ void Batcher::DropCovered() {
         } else if (piece->box >= 0) {
             AddUncovered(m_Boxes[piece->box], piece->bounds, 0);
             TakeTriangles(*piece);
-            if (onScreen && m_Covers.size() < kMaxCovers && IsLarge(piece->opaque))
-                m_Covers.push_back(piece->opaque);
+            if (onScreen && IsLarge(piece->opaque)) AddCover(piece->opaque);
         }
     }
     std::erase_if(m_Pieces, [](const Piece& piece) { return piece.indexCount == 0; });
 }
 
+// The largest hide the most.
+void Batcher::AddCover(const Rect& opaque) {
+    if (m_Covers.size() < kMaxCovers) return m_Covers.push_back(opaque);
+    Rect& smallest = *std::ranges::min_element(m_Covers, {}, AreaOf);
+    if (AreaOf(smallest) < AreaOf(opaque)) smallest = opaque;
+}
+
 void Batcher::AddUncovered(const ScreenBox& box, const Rect& part, size_t firstCover) {
     if (AreaOf(part) == 0) return;
+    const float leastCut = kCoveredShareWorthCutting * m_Frame.size.x * m_Frame.size.y;
     for (size_t i = firstCover; i < m_Covers.size(); ++i) {
         const Rect covered = Intersection(part, m_Covers[i]);
-        if (covered != part && !IsLarge(covered)) continue;
+        if (covered != part && !(AreaOf(covered) >= leastCut)) continue;
         for (const Rect& rest : Around(part, covered)) AddUncovered(box, rest, i + 1);
         return;
     }

@@ -90,6 +90,7 @@ private:
     void TakeTriangles(Piece& piece);
 
     void DropCovered();
+    void AddCover(const Rect& opaque);
     void AddUncovered(const ScreenBox& box, const Rect& part, size_t firstCover);
 
     void AssignBatches(FramePass& pass, std::span<Piece> pieces);
