@@ -201,5 +201,6 @@ TEST(Board, ComesBackAsItWasLeftButForItsGifts) {
 TEST(Board, AFullOneOfDifferentCarsTakesFewDrawCalls) {
     GarageGame game({.cars = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, .level = 16});
     game.Wait(CommonDataUtility::GetInt(CommonDataID::GoldInterval) + 0.3);
-    EXPECT_LE(engine::FrameComposer().Compose().batches.size(), 40u);
+    // The cars' pictures share two textures.
+    EXPECT_LE(engine::FrameComposer().Compose().batches.size(), 24u);
 }

@@ -1,4 +1,5 @@
-// Models become meshes. A car also becomes a template, an icon and a silhouette.
+// Models become meshes. A car also becomes a template, and the cars together their icons and
+// silhouettes.
 
 #include <fmt/format.h>
 
@@ -15,6 +16,12 @@ using engine::Value;
 using engine::Vec3;
 
 constexpr const char* kKitEnding = ".kit.yaml";
+constexpr std::string_view kCarEnding = ".car.yaml";
+
+/// The pictures of this many cars, in the order of their numbers, share a texture, so that a board
+/// of neighbouring cars is drawn in a call or two. More would take long to decode and much memory
+/// for the one car that a race shows.
+constexpr size_t kCarsPerTexture = 8;
 
 constexpr engine::Vec2 kIconSize{300, 200};  ///< In canvas units.
 constexpr float kIconSpan = 2.35f;           ///< Keeps the small cars smaller than the large ones.
@@ -148,15 +155,35 @@ void ImportCar(Source& source) {
     };
     const CarModels models{build(Detail::Full), build(Detail::Low), build(Detail::Least)};
     EmitCarTemplate(source, models);
+}
 
-    const engine::MeshData whole = Triangulate(models.full.Assembled());
-    EmitAtlas(source, source.Id() + "/pictures",
-              {CarPicture(source.Id() + "/icon", whole, kIconDensity),
-               CarPicture(source.Id() + "/silhouette", Silhouette(whole), kSilhouetteDensity)});
+/// The icons and silhouettes of the cars in its folder, in textures there named `pictures/1`,
+/// `pictures/2` and so on.
+void ImportCarPictures(Source& source) {
+    const Value settings = source.ReadYaml();
+    if (!MapOf(settings).empty()) source.Fail(settings, "Car pictures have no settings.");
+    const Workshop workshop(source);
+    const std::vector<std::string> cars = source.List(source.Folder(), std::string(kCarEnding));
+    for (size_t first = 0; first < cars.size(); first += kCarsPerTexture) {
+        std::vector<AtlasPicture> pictures;
+        for (size_t i = first; i < std::min(cars.size(), first + kCarsPerTexture); ++i) {
+            const std::string id = cars[i].substr(0, cars[i].size() - kCarEnding.size());
+            const Value yaml = source.ReadYaml(cars[i]);
+            const CarModel car = CarModel::Build(Entry(yaml), workshop.modeller);
+            const engine::MeshData whole = Triangulate(car.Assembled());
+            pictures.push_back(CarPicture(id + "/icon", whole, kIconDensity));
+            pictures.push_back(
+                CarPicture(id + "/silhouette", Silhouette(whole), kSilhouetteDensity));
+        }
+        EmitAtlas(source,
+                  fmt::format("{}pictures/{}", source.Folder(), first / kCarsPerTexture + 1),
+                  pictures);
+    }
 }
 
 CONTENT_IMPORTER(".model.yaml", ImportModel);
-CONTENT_IMPORTER(".car.yaml", ImportCar);
+CONTENT_IMPORTER(kCarEnding, ImportCar);
+CONTENT_IMPORTER(".pictures.yaml", ImportCarPictures);
 CONTENT_IMPORTER(kKitEnding, [](Source&) {});
 
 }  // namespace
