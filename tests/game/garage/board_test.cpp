@@ -201,6 +201,6 @@ TEST(Board, ComesBackAsItWasLeftButForItsGifts) {
 TEST(Board, AFullOneOfDifferentCarsTakesFewDrawCalls) {
     GarageGame game({.cars = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, .level = 16});
     game.Wait(CommonDataUtility::GetInt(CommonDataID::GoldInterval) + 0.3);
-    // The cars' pictures share two textures.
+    // The cars' pictures share four textures.
     EXPECT_LE(engine::FrameComposer().Compose().batches.size(), 24u);
 }

@@ -19,9 +19,9 @@ constexpr const char* kKitEnding = ".kit.yaml";
 constexpr std::string_view kCarEnding = ".car.yaml";
 
 /// The pictures of this many cars, in the order of their numbers, share a texture, so that a board
-/// of neighbouring cars is drawn in a call or two. More would take long to decode and much memory
-/// for the one car that a race shows.
-constexpr size_t kCarsPerTexture = 8;
+/// of neighbouring cars is drawn in a few calls. More would take longer to decode, on fewer
+/// threads, and more memory for the one car that a race shows.
+constexpr size_t kCarsPerTexture = 4;
 
 constexpr engine::Vec2 kIconSize{300, 200};  ///< In canvas units.
 constexpr float kIconSpan = 2.35f;           ///< Keeps the small cars smaller than the large ones.
