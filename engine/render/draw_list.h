@@ -40,9 +40,9 @@ struct Ink {
 /// What renderers draw into, in painting order. They need not batch or cull: see Batcher.
 /// A quad is four vertices: bottom left, top left, top right, bottom right. Both sides show.
 ///
-/// Meshes, and quads in the world, reach the batcher only at HandOver: meshes are worked out on
-/// helper threads meanwhile, for a frame may have hundreds. They go to the batcher in order all the
-/// same, so that the frame is just as if each had been worked out at once.
+/// Meshes, and quads in the world, reach the batcher by HandOver at the latest: meshes are worked
+/// out on helper threads meanwhile, for a frame may have hundreds. They go to the batcher in order
+/// all the same, so that the frame is just as if each had been worked out at once.
 class DrawList {
 public:
     using Materials = std::span<const std::shared_ptr<Material>>;
