@@ -77,7 +77,15 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
     } else {
         auto table = std::make_unique<IDataTable<>>(*type);
         int position = 0;
-        for (int left = GetRecordCount(bytes, position); left > 0; --left) {
+        const int count = GetRecordCount(bytes, position);
+        for (int read = 0; read < count; ++read) {
+            // The records that the bytes hold are kept. Those past their end are not each tried in
+            // turn, which for a damaged count would mean billions of failures.
+            if (position >= std::ssize(bytes)) {
+                Log::Error("Bytes is too small for {0} records of '{1}': they end after {2}.",
+                           count, type->name, read);
+                break;
+            }
             const int next = table->Add(bytes, position);
             // A record that cannot be read would only be met again, for every one that is left.
             if (std::exchange(position, next) == next) break;
@@ -94,16 +102,13 @@ int DataTableMod::GetRecordCount(engine::ByteView bytes, int& position) {
         Log::Error("Bytes is invalid");
         return 0;
     }
-    const auto count = bytes.size() < kCountSize
-                           ? INT32_MAX
-                           : static_cast<int32_t>(uint32_t{bytes[0]} << 24 | bytes[1] << 16 |
-                                                  bytes[2] << 8 | bytes[3]);
-    if (count > std::ssize(bytes) - kCountSize) {
+    if (bytes.size() < kCountSize) {
         Log::Error("Bytes is too small");
         return 0;
     }
     position = kCountSize;
-    return count;
+    return static_cast<int32_t>(uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 |
+                                bytes[3]);
 }
 
 }  // namespace Bastrel

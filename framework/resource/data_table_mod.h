@@ -25,7 +25,7 @@ public:
     using Table = IDataTable<T>;
 
     /// The record count, with `position` at the first record. Logs an error and gives 0 when the
-    /// bytes are too few for a count, or for that many records.
+    /// bytes are too few for a count.
     static int GetRecordCount(engine::ByteView bytes, int& position);
 
     int Count() const { return static_cast<int>(_tables.size()); }
@@ -51,7 +51,8 @@ public:
         return IDataTable<T>(Find(TypeOf<T>()));
     }
 
-    /// Warns and gives nothing when the type is no record or has a table already.
+    /// Warns and gives nothing when the type is no record or has a table already. Damaged bytes
+    /// give a table of the records read before the damage, and an error.
     template <std::derived_from<IRecord> T>
     IDataTable<T> Create(engine::ByteView bytes) {
         return IDataTable<T>(Create(TypeOf<T>(), bytes));

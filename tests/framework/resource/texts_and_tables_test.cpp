@@ -40,6 +40,7 @@ protected:
 
     BuiltContent content{{{"manifest.yaml", "[{match: '*', bundle: all}]"},
                           {"pairs.txt", kPairs},
+                          {"short.txt", "\0\0\0\5\3a\4b"s},
                           {"words.xml", kDictionary},
                           {"config.txt", " # comment\nx\tSpeed\t\t2.5\r\nx\tOn\tx\tTRUE\n"}}};
     ResourceStage stage{content.AssetDir()};
@@ -68,14 +69,27 @@ TEST_F(TextsAndTables, ATableIsBuiltOnceInTheOrderOfItsAsset) {
     EXPECT_FALSE(pairs);
 }
 
+TEST_F(TextsAndTables, ATableThatCountsMoreRecordsThanItHoldsKeepsThoseItHolds) {
+    const Heard<DataTableMod::LoadSuccessEventArgs> successes;
+    tables.Load<Pair>("short");
+    stage.Wait(0.3);
+    EXPECT_EQ(successes.size(), 1);
+    const auto pairs = tables.Get<Pair>();
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(pairs.Count(), 2);
+    EXPECT_EQ(pairs[4] ? pairs[4]->letter : 0, 'b');
+    EXPECT_EQ(stage.log.Take("Bytes is too small for 5 records of 'Bastrel.Pair'"), 1);
+}
+
 TEST_F(TextsAndTables, DamagedTablesAndDictionariesEndInOneMessage) {
     for (size_t size = 1; size < kPairs.size(); ++size) {
         EXPECT_LE(tables.Create<Pair>(engine::AsBytes(kPairs).first(size)).Count(), 2);
         EXPECT_EQ(stage.log.Take("Bytes is too small") + stage.log.Take("Pair: The data ends"), 1);
         tables.Remove<Pair>();
     }
-    EXPECT_EQ(tables.Create<Pair>(engine::AsBytes("\x7f\xff\xff\xff\1a")).Count(), 0);
-    EXPECT_EQ(stage.log.Take("Bytes is too small"), 1);
+    const auto* huge = tables.Create<Pair>(engine::AsBytes("\x7f\xff\xff\xff\1a\2"s)).Get(1);
+    EXPECT_EQ(huge ? huge->letter : 0, 'a');
+    EXPECT_EQ(stage.log.Take("Bytes is too small") + stage.log.Take("Pair: The data ends"), 1);
 
     for (size_t size = 0; size < kDictionary.size(); ++size) {
         EXPECT_FALSE(words.Parse(kDictionary.substr(0, size)));
