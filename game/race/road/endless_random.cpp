@@ -57,9 +57,13 @@ EndlessRandom::Candidates EndlessRandom::CreateCurWeightDatas(std::string_view r
 }
 
 const EndlessDesc& EndlessRandom::GetCurRegionId(float roadLength) {
-    if (roadLength >= totalRange) {
+    Game::TableMgr& tables = Game::TableMgr::GetInstance();
+    // A region without a range is passed over. One round of the table is enough to find one that
+    // lasts, and a table with none would otherwise be walked for ever.
+    const size_t mostSteps = tables.GetEndlessDescList().size() + 1;
+    for (size_t step = 0; roadLength >= totalRange && step < mostSteps; ++step) {
         lastRange = roadLength;
-        regionDesc = Game::TableMgr::GetInstance().GetEndlessDesc(std::max(regionDesc.ID, 0) + 1);
+        regionDesc = tables.GetEndlessDesc(std::max(regionDesc.ID, 0) + 1);
         totalRange = roadLength + regionDesc.range;
     }
     return regionDesc;

@@ -38,7 +38,8 @@ public:
     /// Skips the parts that it cannot read.
     static Candidates CreateCurWeightDatas(std::string_view rangeStr);
 
-    /// Moves on to the next region once `roadLength` has reached the end of this one.
+    /// Moves on to the next region that lasts beyond `roadLength` once it has reached the end of
+    /// this one; the region begins there. Stays on one without a range when the table has no other.
     const EndlessDesc& GetCurRegionId(float roadLength);
 
     int GetRegionId() const { return regionDesc.ID; }

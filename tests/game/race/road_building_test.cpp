@@ -102,12 +102,39 @@ TEST_F(RoadBuilding, RegionsFollowEachOtherAndGroupsTakeTurns) {
     EXPECT_EQ(random.CreateGoupId(0.0f), 11);
 }
 
-TEST_F(RoadBuilding, ARegionWithoutRangeOrCandidatesIsAnError) {
-    Regions("1|0|1,1|1,1|10|0|1|1\n2|100|7-3,4|none");
+TEST_F(RoadBuilding, ALongGroupOrARegionWithoutRangeIsPassedInOneDraw) {
+    Regions(
+        "1|200|11,1|12,1|10|0|1|1\n2|0|21,1|22,1|10|0|1|1\n3|-5|31,1|32,1|10|0|1|1\n"
+        "4|300|41,1|42,1|10|0|1|1");
+    EndlessRandom random;
+    const struct {
+        float length;
+        int group, region;
+        float began;
+    } draws[] = {{0, 11, 1, 0},
+                 {650, 42, 4, 650},  // A group of 650 after one region of 200 and two of none.
+                 {949, 41, 4, 650},
+                 {950, 12, 1, 950},  // After the last row the first again.
+                 {1150, 41, 4, 1150}};
+    for (const auto& draw : draws) {
+        EXPECT_EQ(random.CreateGoupId(draw.length), draw.group) << draw.length;
+        EXPECT_EQ(random.GetRegionId(), draw.region) << draw.length;
+        EXPECT_EQ(random.GetLastRange(), draw.began) << draw.length;
+    }
+}
+
+TEST_F(RoadBuilding, ARegionWithoutCandidatesIsAnError) {
+    Regions("1|0|1,1|1,1|10|0|1|1\n2|100|7-3,4|none|10|0|1|1");
     EndlessRandom random;
     for (int draw = 0; draw < 3; ++draw) EXPECT_FALSE(random.CreateGoupId(0.0f));
-    EXPECT_EQ(log.Take("has no range"), 1);
-    EXPECT_EQ(log.Take("offers no group"), 2);
+    EXPECT_EQ(log.Take("Endless region '2' offers no group"), 3);
+}
+
+TEST_F(RoadBuilding, RegionsThatAllLackARangeAreAnError) {
+    Regions("1|0|1,1|1,1|10|0|1|1\n2|-1|1,1|1,1|10|0|1|1");
+    EndlessRandom random;
+    for (int draw = 0; draw < 2; ++draw) EXPECT_FALSE(random.CreateGoupId(0.0f));
+    EXPECT_EQ(log.Take("has no range"), 2);
 }
 
 TEST_F(RoadBuilding, AMalformedWindowLeavesTheRoadsOwnSpeed) {
