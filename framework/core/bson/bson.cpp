@@ -12,7 +12,11 @@ using engine::Field;
 using engine::Type;
 using Kind = Type::Kind;
 
+/// Arrays and objects within each other, counted from the outermost. Neither the writer nor the
+/// reader goes deeper, so that whatever is written can be read.
 constexpr int kDeepestNesting = 100;
+
+bool CanNestBelow(int depth) { return depth < kDeepestNesting; }
 
 auto& _propertyMetas = engine::GameStatic<std::map<const Type*, std::vector<const Field*>>>();
 
@@ -35,6 +39,11 @@ size_t Bson::ByteArrayComparer::operator()(const engine::Bytes& bytes) const {
 
 void Bson::Clear() { _propertyMetas.clear(); }
 
+bool Bson::IsBlock(const Type& type) {
+    if (PlainValue::Of(type) || type.kind == Kind::Enum) return false;
+    return type.kind != Kind::Optional || IsBlock(*type.element);
+}
+
 bool Bson::IsNull(const Type& type, const void* obj) {
     bool isNull = type.kind == Kind::Optional;
     if (isNull)
@@ -47,8 +56,17 @@ void Bson::Writer::Encode(const Type& type, const void* obj) {
     EncodeValue(type, obj);
 }
 
+bool Bson::Writer::Fits(const Type& type) const {
+    if (!IsBlock(type) || CanNestBelow(_depth)) return true;
+    Log::Error("The values are nested deeper than {0} levels: a {1} is left out.", kDeepestNesting,
+               type.name);
+    return false;
+}
+
 void Bson::Writer::EncodeValue(const Type& type, const void* obj) {
+    if (!Fits(type)) return;
     Writer block;
+    block._depth = _depth + 1;
     if (const PlainValue* plain = PlainValue::Of(type)) {
         _stream.Write(plain->tag);
         plain->write(_stream, obj);
@@ -74,7 +92,7 @@ void Bson::Writer::EncodeValue(const Type& type, const void* obj) {
 }
 
 void Bson::Writer::EncodeMember(const std::string& name, const Type& type, const void* obj) {
-    if (IsNull(type, obj)) return;
+    if (IsNull(type, obj) || !Fits(type)) return;
     WriteBsonText(_stream, name);
     EncodeValue(type, obj);
 }
@@ -85,7 +103,9 @@ void Bson::Writer::AppendBlock(ValueType tag, const Writer& block) {
 }
 
 Bson::Reader Bson::Reader::Block() {
-    if (_depth >= kDeepestNesting) throw DataError("The values are nested too deeply.");
+    if (!CanNestBelow(_depth))
+        throw DataError(
+            engine::Format("The values are nested deeper than {0} levels.", kDeepestNesting));
     Reader block(_stream.Take(_stream.ReadCount()));
     block._depth = _depth + 1;
     return block;
@@ -132,7 +152,8 @@ bool Bson::Reader::Decode(const Type& type, void* obj, std::any& other) {
 
 void Bson::Reader::DecodeMembers(const Type& type, void* obj) {
     const bool isDict = type.kind == Kind::Dictionary;
-    const auto members = isDict ? std::vector<const Field*>() : MembersOf(type);
+    // Any type but a record has no members: it keeps its default, and each member is skipped.
+    const auto members = type.kind == Kind::Record ? MembersOf(type) : std::vector<const Field*>();
     while (_stream.Remaining() > 0) {
         const std::string name = ReadBsonText(_stream);
         const auto member = std::ranges::find(members, name, &Field::name);

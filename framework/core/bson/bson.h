@@ -19,7 +19,9 @@ struct Color32 {
 
 /// Writes and reads the types of ValueType, described records, and std::vector, std::map and
 /// std::optional of those. Bytes that make no sense, and a record type that was never described,
-/// throw engine::DataError; a value of another type than expected only logs an error.
+/// throw engine::DataError; a value of another type than expected only logs an error, and an
+/// object where no record is expected reads as the default. Arrays and objects nest 100 levels
+/// deep at most: the writer leaves out what lies deeper, with an error, and the reader throws.
 class Bson {
 public:
     enum class ValueType : uint8_t {
@@ -50,11 +52,14 @@ public:
         const engine::Bytes& Bytes() const { return _stream.bytes; }
 
     private:
+        /// Whether a value of `type` may be written here; logs an error when it may not.
+        bool Fits(const engine::Type& type) const;
         void EncodeValue(const engine::Type& type, const void* obj);
         void EncodeMember(const std::string& name, const engine::Type& type, const void* obj);
         void AppendBlock(ValueType tag, const Writer& block);
 
         engine::ByteWriter _stream;
+        int _depth = 0;
     };
 
     class Reader {
@@ -116,6 +121,8 @@ public:
     static void Clear();
 
 private:
+    /// Whether a value of `type` is an array or an object.
+    static bool IsBlock(const engine::Type& type);
     static bool IsNull(const engine::Type& type, const void* obj);
 };
 

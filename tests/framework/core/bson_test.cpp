@@ -73,6 +73,44 @@ TEST(Bson, AValueOfAnotherTypeOrAnUnknownMemberIsLoggedAndReadingGoesOn) {
     EXPECT_EQ(log.Take("The type Bastrel.Crew doesn't have the property 'X'"), 1);
 }
 
+TEST(Bson, AnObjectWhereAPlainValueIsExpectedIsReadAsItsDefault) {
+    LogWatch log;
+    const Bytes boxes{17, 22, 0, 0, 0,   27, 12, 0,   0, 0, 1, 'X', 7, 5,
+                      0,  0,  0, 1, 'Y', 16, 1,  'a', 7, 9, 0, 0,   0};
+    EXPECT_EQ(Bson::ToObject<std::vector<int>>(boxes), (std::vector{0, 9}));
+    EXPECT_EQ(log.Take("The type int doesn't have the property 'X'"), 1);
+    EXPECT_EQ(log.Take("The type int doesn't have the property 'Y'"), 1);
+
+    const Bytes crew{27, 17, 0, 0, 0,   3,   'B', 'o', 'x', 27, 0,
+                     0,  0,  0, 4, 'N', 'a', 'm', 'e', 16,  1,  'C'};
+    EXPECT_EQ(Bson::ToObject<Crew>(crew), (Crew{.Name = "C"}));
+}
+
+/// `crews` crews, each the only mate of the one before; each is an object and an array.
+Crew Chain(int crews) {
+    Crew chain;
+    for (int crew = 1; crew < crews; ++crew) chain = Crew{.Mates = {chain}};
+    return chain;
+}
+
+TEST(Bson, WhatIsWrittenReadsBackAlsoWhenNestedTooDeeply) {
+    LogWatch log;
+    const struct {
+        int crews;
+        bool inList;
+    } cases[] = {{49, true}, {50, false}, {50, true}, {51, false}, {200, true}};
+    for (const auto& c : cases) {
+        const int levels = 2 * c.crews + c.inList;
+        const std::optional<Crew> readBack =
+            c.inList ? Bson::ToObject<std::vector<Crew>>(Bson::ToBson(std::vector{Chain(c.crews)}))
+                           .value_or(std::vector<Crew>(2))
+                           .front()
+                     : Bson::ToObject<Crew>(Bson::ToBson(Chain(c.crews)));
+        EXPECT_EQ(readBack, Chain(std::min(c.crews, 50))) << levels;
+        EXPECT_EQ(log.Take("nested deeper than 100 levels"), levels > 100 ? 1 : 0) << levels;
+    }
+}
+
 TEST(Bson, HostileBytesEndInAnError) {
     LogWatch log;
     for (size_t size = 1; size < kCrewBytes.size(); ++size)
@@ -89,9 +127,18 @@ TEST(Bson, HostileBytesEndInAnError) {
         EXPECT_TRUE(noticed) << bit;
     }
 
-    Crew deep;
-    for (int i = 0; i < 200; ++i) deep = Crew{.Mates = {deep}};
-    EXPECT_THROW(Bson::ToObject<Crew>(Bson::ToBson(deep)), DataError);
+    // Crews within crews, each an object and an array, past what is read.
+    Bytes deep{17, 0, 0, 0, 0};
+    for (int level = 1; level < 102; level += 2) {
+        Bytes crew{27, 0, 0, 0, 0, 5, 'M', 'a', 't', 'e', 's'};
+        crew.insert(crew.end(), deep.begin(), deep.end());
+        crew[1] = static_cast<uint8_t>(crew.size() - 5);
+        crew[2] = static_cast<uint8_t>((crew.size() - 5) >> 8);
+        deep = {17, static_cast<uint8_t>(crew.size()), static_cast<uint8_t>(crew.size() >> 8), 0,
+                0};
+        deep.insert(deep.end(), crew.begin(), crew.end());
+    }
+    EXPECT_THROW(Bson::ToObject<std::vector<Crew>>(deep), DataError);
     EXPECT_THROW(Bson::ToObject<std::string>(Bytes{16, 255, 255, 255, 255, 7, 'a'}), DataError);
     EXPECT_THROW(Bson::ToObject<std::string>(Bytes{16, 1, 0xc3}), DataError);
     EXPECT_THROW(Bson::ToObject<Undescribed>(Bytes{27, 0, 0, 0, 0}), DataError);
