@@ -2,6 +2,9 @@
 
 #include "framework/core/log.h"
 #include "framework/resource/resource_mod.h"
+#include "framework/resource/scene_mod.h"
+#include "game/data/assets/asset_utility.h"
+#include "game/data/links.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/legacy/game_race_data.h"
@@ -25,9 +28,10 @@ void RaceAssets::LoadGameResource() {
                 race->LoadDic[path] = true;
             },
         .Failure =
-            [](const std::string& path, const std::string& message, const std::any&) {
+            [race](const std::string& path, const std::string& message, const std::any&) {
                 Log::Error("Can not load Load Car  from '{0}' with error message '{1}", path,
                            message);
+                race->FailDic[path] = message;
             }};
     for (const auto& [path, isLoaded] : race->LoadDic) Mod::Resource->LoadAsset(path, callbacks);
 }
@@ -35,6 +39,23 @@ void RaceAssets::LoadGameResource() {
 bool RaceAssets::AreLoaded() {
     const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad;
     return race && race->IsLoaded();
+}
+
+bool RaceAssets::GiveUpOnFailure(const std::string& sceneName) {
+    const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad;
+    // A scene that is still loading could not be taken away; a debug panel may be loading one.
+    if (!race || !race->HasFailed() || !Mod::Scene->LoadingAssetNames().empty()) return false;
+    std::string names;
+    for (const auto& [path, message] : race->FailDic)
+        names += (names.empty() ? "'" : ", '") + path + "'";
+    Log::Error("The race in '{0}' can not be run without {1}: back to the garage.", sceneName,
+               names);
+    // A level scene's debug panel takes its own scenes away.
+    RaceLink::BackToMenu.Emit();
+    const std::string asset = AssetUtility::GetSceneAsset(sceneName);
+    if (Mod::Scene->IsLoaded(asset) && !Mod::Scene->IsUnloading(asset))
+        Mod::Scene->UnloadScene(asset);
+    return true;
 }
 
 void RaceAssets::UnLoadGameResource() {

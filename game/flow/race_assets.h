@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The assets of a level-scene race, which PlayerAssetsDataModule::GameDataToLoad holds.
 namespace RaceAssets {
 
@@ -7,6 +9,11 @@ namespace RaceAssets {
 /// and never counts as loaded.
 void LoadGameResource();
 bool AreLoaded();
+
+/// When one of them could not be loaded, and no scene is loading: says which, unloads the race's
+/// scene and returns true. The race cannot be run then, and the caller takes the player back to the
+/// garage.
+bool GiveUpOnFailure(const std::string& sceneName);
 
 /// Hands back whatever is held.
 void UnLoadGameResource();

@@ -67,6 +67,10 @@ void SwitchSceneProcedure::OnTick(Machine& fsm, float, float) {
             if (_raceIsReady) _stage = LoadingFinished;
             break;
         case LoadingGameResources:
+            if (RaceAssets::GiveUpOnFailure(_switchToSceneName)) {
+                _needLoading = false;
+                return SwitchToScene(fsm, MenuSceneId);
+            }
             if (!RaceAssets::AreLoaded()) break;
             _stage = LoadingFinished;
             if (auto* scene = engine::Scene::Find(_switchToSceneName)) scene->MakeActive();

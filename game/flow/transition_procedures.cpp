@@ -37,7 +37,9 @@ void MenuToGameProcedure::OnTick(Machine& fsm, float, float) {
     // A loading form that opened after it had left would stay for good.
     if (currentGameState == LoadGameState::LoadingFinished && loadingForm)
         return ChangeState<LevelProcedure>(fsm);
-    if (currentGameState != LoadGameState::LoadingGameRes || !RaceAssets::AreLoaded()) return;
+    if (currentGameState != LoadGameState::LoadingGameRes) return;
+    if (RaceAssets::GiveUpOnFailure(gameSceneName)) return ChangeState<GameToMenuProcedure>(fsm);
+    if (!RaceAssets::AreLoaded()) return;
     currentGameState = LoadGameState::LoadingFinished;
     if (auto* scene = engine::Scene::Find(gameSceneName)) scene->MakeActive();
 }

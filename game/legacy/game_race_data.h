@@ -23,6 +23,8 @@ public:
 
     /// Whether every listed asset has arrived.
     bool IsLoaded() const;
+    /// Whether one will never arrive.
+    bool HasFailed() const { return !FailDic.empty(); }
 
     static std::string GetTrackPrefabPath(std::string_view name);
     std::string GetTrackPath() const;
@@ -41,4 +43,6 @@ public:
     /// By asset name: what has loaded so far, and whether each asset of the race has.
     std::map<std::string, std::shared_ptr<engine::Asset>> AssetDic;
     std::map<std::string, bool> LoadDic;
+    /// By asset name: why each that could not be loaded failed.
+    std::map<std::string, std::string> FailDic;
 };

@@ -7,6 +7,7 @@
 #include "framework/resource/scene_mod.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/links.h"
+#include "game/data/player/player_assets_data_module.h"
 #include "game/garage/forms/ui_extension.h"
 #include "game/legacy/managers/base_game_manager.h"
 
@@ -50,7 +51,13 @@ void GMController::OnStart() {
     // Drawn with the forms, it lies below the result of a race.
     GetNode().Require<Canvas>().SetCamera(Mod::UI->UICamera());
     RaceLink::BackToMenu.Connect(this, &GMController::Leave);
-    StartRoutine(LoadLevel(CurrentScene));
+    // A race without its assets is given up, and the panel goes with it.
+    const auto assets = DataModuleManager::Instance().GetDataModule<PlayerAssetsDataModule>(
+        DataNames::PlayerAssets);
+    const GameRaceData* race = assets ? assets->GameDataToLoad.get() : nullptr;
+    const bool isLeaving =
+        Mod::Scene->IsUnloading(AssetUtility::GetSceneAsset(GetNode().GetScene()->name));
+    if (!isLeaving && !(race && race->HasFailed())) StartRoutine(LoadLevel(CurrentScene));
 }
 
 bool GMController::OnMessage(std::string_view method, std::string_view) {

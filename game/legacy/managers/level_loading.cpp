@@ -84,8 +84,12 @@ Routine SingleGameManager::LoadPreparedRace() {
         Log::Error("No race is prepared for the scene '{0}'.", GetNode().GetScene()->name);
         co_return;
     }
-    // They load side by side with the scene, which may well be the first.
-    while (!race->IsLoaded()) co_await NextFrame();
+    // They load side by side with the scene, which may well be the first. Should one fail, the
+    // switch that prepared the race takes the player back to the garage.
+    while (!race->IsLoaded()) {
+        if (race->HasFailed()) co_return;
+        co_await NextFrame();
+    }
     LoadLevelByData(race);
     InitGame();
 }

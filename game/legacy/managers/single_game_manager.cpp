@@ -89,6 +89,7 @@ void SingleGameManager::InitGame() {
     if (IfAutoPlay)
         StartGame();
     else if (!IfHeld)
+        // Shown on the first track too: its count-down starts the race, and it bears the hints.
         UIExtension::OpenUIForm(UIFormId::StartGameForm);
 }
 

@@ -14,7 +14,8 @@ public:
 
     static constexpr int kGameScene = 2, kDebugScene = 3;
 
-    explicit LevelGame(int frameRate = 60) : GarageGame({}, {.frameRate = frameRate}) {
+    explicit LevelGame(int frameRate = 60) : LevelGame(drive::Setup{.frameRate = frameRate}) {}
+    explicit LevelGame(drive::Setup setup) : GarageGame({}, std::move(setup)) {
         engine::Console::PrintFrom(engine::Severity::Warning);
     }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/render/renderers/world_text.h"
 #include "engine/scene/scene.h"
 #include "framework/core/fsm/fsm_mod.h"
@@ -171,6 +173,31 @@ TEST(LevelRace, WithoutItsRaceOrAnAssetTheSceneSaysSoAndStaysIdle) {
         game.ExpectLog(message);
         game.PressKey(engine::Key::Escape);
         EXPECT_EQ(game.Race().CurrentState, GameState::None);
+    }
+}
+
+TEST(LevelRace, WhoseCarsCannotBeLoadedSaysSoAndEndsInTheGarage) {
+    namespace fs = std::filesystem;
+    const drive::FreshFolder assets;
+    fs::copy(engine::DefaultAssetDir(), assets.Path(), fs::copy_options::recursive);
+    const fs::path cars = fs::path(assets.Path()) / "bundles/level/cars.dat";
+    fs::resize_file(cars, fs::file_size(cars) / 2);
+
+    const std::pair<int, std::string> scenes[] = {{LevelGame::kGameScene, "Game"},
+                                                  {LevelGame::kDebugScene, "Debug"}};
+    for (const auto& [scene, name] : scenes) {
+        LevelGame game({.launch = {.assetDir = assets.Path()}});
+        game.Menu().WillToScene(scene);
+        ASSERT_TRUE(game.WaitUntil([] { return Mod::Procedure->Current() != &LevelGame::Menu(); }));
+        ASSERT_TRUE(game.WaitUntil([] { return Mod::Procedure->Current() == &LevelGame::Menu(); }));
+        game.Wait(1);
+        game.ExpectLog("The race in '" + name +
+                       "' can not be run without 'Assets/Art/Prefabs/GameCars/Car_001.prefab'");
+        game.ExpectLog("Can not load Load Car  from 'Assets/Art/Prefabs/GameCars/");
+        game.Expect("MenuForm", "Level 1");
+        game.ExpectNo("LoadingForm");
+        EXPECT_FALSE(game.Assets().GameDataToLoad);
+        EXPECT_EQ(engine::Scene::Loaded().size(), 2) << name;
     }
 }
 
