@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <filesystem>
+
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
@@ -88,6 +90,7 @@ void ResourceMod::OnExit() {
     AssetInfos.clear();
     AssetDependencyInfos.clear();
     ReadWriteBundleInfos.clear();
+    ReadOnlyBundleInfos.clear();
     _loadPool.Destroy();
 }
 
@@ -102,6 +105,37 @@ const AssetInfo* ResourceMod::TryGetAssetInfo(const ResourceName& assetName) con
 const AssetDependencyInfo* ResourceMod::TryGetAssetDependencyInfo(
     const ResourceName& assetName) const {
     return IsValid(assetName) ? Find(AssetDependencyInfos, assetName) : nullptr;
+}
+
+const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::string_view reason) {
+    const BundleName& name = copy.BundleName;
+    const auto catalogued = BundleInfos.find(name);
+    if (catalogued != BundleInfos.end() && !catalogued->second.StorageInReadOnly &&
+        catalogued->second.Crc == copy.Crc) {
+        const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
+        WarnDropped(name, reason, shipped != nullptr);
+        std::error_code ignored;
+        std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
+        if (ReadWriteBundleInfos.erase(name) > 0)
+            WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+        if (shipped)
+            catalogued->second = {name, shipped->Length, shipped->Crc, true};
+        else
+            BundleInfos.erase(catalogued);
+    }
+    const BundleInfo* now = TryGetBundleInfo(name);
+    const bool isOther =
+        now && (now->StorageInReadOnly != copy.StorageInReadOnly || now->Crc != copy.Crc);
+    return isOther ? now : nullptr;
+}
+
+void ResourceMod::WarnDropped(const BundleName& bundleName, std::string_view reason,
+                              bool hasShippedCopy) {
+    Log::Warning(hasShippedCopy ? "The bundle '{0}' in the read-write store is dropped from it, "
+                                  "and the shipped copy is used instead. {1}"
+                                : "The bundle '{0}' in the read-write store is dropped from it, "
+                                  "and there is no shipped copy to use instead. {1}",
+                 bundleName, reason);
 }
 
 std::string ResourceMod::ReadOnlyFile(std::string_view name) const {

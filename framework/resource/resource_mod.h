@@ -113,6 +113,11 @@ public:
     int AssetCount() const { return static_cast<int>(AssetInfos.size()); }
     int BundleCount() const { return static_cast<int>(BundleInfos.size()); }
 
+    /// Takes a copy in the read-write store that cannot be opened out of the store and its list,
+    /// with a warning that gives `reason`. The shipped copy, when there is one, is catalogued in
+    /// its place. Returns what the catalogue holds for the bundle now when that is not `copy`.
+    const BundleInfo* DropReadWriteCopy(const BundleInfo& copy, std::string_view reason);
+
     /// The path of "name.dat" in each store.
     std::string ReadOnlyFile(std::string_view name) const;
     std::string ReadWriteFile(std::string_view name) const;
@@ -158,6 +163,7 @@ public:
     ByAsset<AssetInfo> AssetInfos;
     ByAsset<AssetDependencyInfo> AssetDependencyInfos;
     ByBundle<BundleRwInfo> ReadWriteBundleInfos;
+    ByBundle<BundleCopy> ReadOnlyBundleInfos;  ///< The shipped resource list.
 
     ObjectPool<AssetObject> AssetPool;
     ObjectPool<BundleObject> BundlePool;
@@ -185,6 +191,8 @@ private:
                         const std::any& userData);
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
+
+    void WarnDropped(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy);
 
     BundleUpdater& Updater();
     UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;

@@ -74,6 +74,12 @@ void CheckInfo::RefreshStatus(std::string_view variant) {
     _needRemove = _readWriteInfo && !isOnlyCurrentCopy;
 }
 
+void CheckInfo::RefuseReadWriteCopy(std::string_view variant) {
+    _readWriteInfo.reset();
+    RefreshStatus(variant);
+    _needRemove = true;
+}
+
 void ResourceMod::BundleChecker::DoCheck() {
     if (std::exchange(_started, true)) return;
     _roVersionListPath = _resources.ReadOnlyFile(VersionListFilename);
@@ -209,7 +215,10 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
 
 bool ResourceMod::BundleChecker::ParseResourceList(ByteView bytes, bool readOnly) {
     return ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
-        if (readOnly) return GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
+        if (readOnly) {
+            _resources.ReadOnlyBundleInfos.emplace(name, copy);
+            return GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
+        }
         GetOrAddCheckInfo(name).SetReadWriteInfo(copy);
         if (!_resources.ReadWriteBundleInfos.emplace(name, copy).second)
             Log::Warning("Bundle info '{0}' is already exist.", name);
@@ -221,6 +230,29 @@ CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name)
     return found != _checkInfos.end() ? *found : _checkInfos.emplace_back(name);
 }
 
+// A copy that is missing or cut short would fail every load of it, at every start. Its checksum
+// is left to the first load, which reads the whole file anyway.
+void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info) {
+    std::error_code missing;
+    const auto size =
+        std::filesystem::file_size(_resources.ReadWriteFile(info.BundleName.ToString()), missing);
+    const int expected = info.ReadWrite()->Length;
+    if (!missing && size == static_cast<uintmax_t>(expected)) return;
+    _resources.WarnDropped(info.BundleName,
+                           missing
+                               ? std::string("Its file is missing.")
+                               : engine::Format("Its file has {0} bytes, not {1}.", size, expected),
+                           info.ReadOnly() != nullptr);
+    info.RefuseReadWriteCopy(_resources.Variant);
+}
+
+// Until its download arrives, a bundle that needs one loads from the shipped copy, if there is
+// one: of an older build, but far better than none.
+void ResourceMod::BundleChecker::StandIn(const CheckInfo& info) {
+    if (const CheckInfo::LocalInfo* shipped = info.ReadOnly())
+        ProcessBundleInfo(info.BundleName, shipped->Length, shipped->Crc, true);
+}
+
 void ResourceMod::BundleChecker::RefreshStatus() {
     if (!_roResourceListReady || !_rwResourceListReady) return;
     int removedCount = 0;
@@ -228,16 +260,19 @@ void ResourceMod::BundleChecker::RefreshStatus() {
     int64_t updateTotalLength = 0;
     for (CheckInfo& info : _checkInfos) {
         info.RefreshStatus(_resources.Variant);
+        if (info.Status() == CheckStatus::StorageInReadWrite) RefuseIfNotWhole(info);
         const BundleName& name = info.BundleName;
         switch (info.Status()) {
             case CheckStatus::NeedUpdate:
                 ++updateCount;
                 updateTotalLength += info.Remote().Length;
                 _resources.OnBundleNeedUpdate(name, info.Remote().Length, info.Remote().Crc);
+                StandIn(info);
                 break;
             case CheckStatus::NeedUpdateDelay:
                 _resources.OnBundleNeedUpdateDelay(name, info.Remote().Length, info.Remote().Crc,
                                                    info.Remote().Level);
+                StandIn(info);
                 break;
             case CheckStatus::StorageInReadOnly:
             case CheckStatus::StorageInReadWrite:

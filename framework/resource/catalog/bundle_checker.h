@@ -36,8 +36,14 @@ public:
         void SetReadWriteInfo(LocalInfo info);
         void RefreshStatus(std::string_view variant);
 
+        /// Judges it again as if the read-write store did not hold it, and has that copy deleted.
+        void RefuseReadWriteCopy(std::string_view variant);
+
         /// Only for a bundle that is in the version list.
         const RemoteInfo& Remote() const { return _remoteInfo.value(); }
+        /// Null when that store's list does not name it.
+        const LocalInfo* ReadOnly() const { return _readOnlyInfo ? &*_readOnlyInfo : nullptr; }
+        const LocalInfo* ReadWrite() const { return _readWriteInfo ? &*_readWriteInfo : nullptr; }
         CheckStatus Status() const { return _status; }
         /// Whether its read-write copy is to be deleted.
         bool NeedRemove() const { return _needRemove; }
@@ -82,6 +88,8 @@ private:
     void FetchResourceLists();
     bool ParseResourceList(engine::ByteView bytes, bool readOnly);
     CheckInfo& GetOrAddCheckInfo(const BundleName& name);
+    void RefuseIfNotWhole(CheckInfo& info);
+    void StandIn(const CheckInfo& info);
     void RefreshStatus();
 
     ResourceMod& _resources;

@@ -91,14 +91,23 @@ Agent::Running<Result> Agent::Poll(Running<Result>& running, ResourceLoadStatus 
 void Agent::UpdateLoadFile() {
     const auto ended = Poll(_loadBundleFileAsyncRequest, ResourceLoadStatus::LoadingBundleFromFile);
     if (!ended) return;
-    const BundleName& name = _task->BundleInfo.BundleName;
-    _resources.LoadingBundleNames.erase(name);
-    if (!ended->result) {
-        return OnLoadError(ResourceLoadStatus::BundleNotExist,
-                           Format("Can not load asset bundle from file '{0}'.", name),
-                           ended->error);
+    const BundleInfo& info = _task->BundleInfo;
+    _resources.LoadingBundleNames.erase(info.BundleName);
+    if (ended->result) return BundleLoadCompleted(ended->result);
+    if (info.StorageInReadOnly) return FailToOpen(ended->error);
+    // A downloaded copy that cannot be opened never will be: it gives way, once, to the shipped
+    // one, and every load that waited for it follows.
+    if (const BundleInfo* instead = _resources.DropReadWriteCopy(info, ended->error)) {
+        _task->BundleInfo = *instead;
+        return LoadBundle();
     }
-    BundleLoadCompleted(ended->result);
+    FailToOpen({});
+}
+
+void Agent::FailToOpen(const std::string& reason) {
+    OnLoadError(ResourceLoadStatus::BundleNotExist,
+                Format("Can not load asset bundle from file '{0}'.", _task->BundleInfo.BundleName),
+                reason);
 }
 
 void Agent::BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle) {

@@ -33,6 +33,7 @@ private:
     void UpdateLoadFile();
     void UpdateLoadAsset();
     void UpdateLoadScene();
+    void FailToOpen(const std::string& reason);
     void BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle);
     void UseBundle(std::shared_ptr<engine::Bundle> bundle);
     void RegisterAndFinish(const AssetPtr& asset);

@@ -27,7 +27,7 @@ public:
     void AddDependency(const ResourceName& assetName, const AssetPtr& asset);
 
     const ResourceName AssetName;
-    const Bastrel::BundleInfo BundleInfo;
+    Bastrel::BundleInfo BundleInfo;  ///< Changes only when a damaged copy gives way to another.
     engine::DateTime StartTime;
     std::shared_ptr<engine::Bundle> Bundle;
     bool IsSpawned = false;

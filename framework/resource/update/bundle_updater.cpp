@@ -75,10 +75,11 @@ void ResourceMod::BundleUpdater::OnDownloadSuccess(const DownloadMod::SuccessEve
     _updating.erase(e.TaskId);
 
     const BundleName& name = info.BundleName;
-    if (!_resources.BundleInfos
-             .insert_or_assign(name, BundleInfo{name, info.Length, info.Crc, false})
-             .second)
+    // The shipped copy that stood in for it meanwhile is no surprise.
+    const BundleInfo* before = _resources.TryGetBundleInfo(name);
+    if (before && !before->StorageInReadOnly)
         Log::Warning("Resource info '{0}' is already exist.", name);
+    _resources.BundleInfos.insert_or_assign(name, BundleInfo{name, info.Length, info.Crc, false});
     if (!_resources.ReadWriteBundleInfos.insert_or_assign(name, BundleRwInfo{info.Length, info.Crc})
              .second)
         Log::Warning("Read-write resource info '{0}' is already exist.", name);

@@ -100,7 +100,7 @@ TEST_F(BundleCheck, KeepsOnlyTheDownloadedCopiesThatAreNeeded) {
                                          Copy("unused", "", 9) + Copy("newer", "", 2));
     for (const char* file :
          {"both.dat", "newer.dat", "stale.dat", "unused.dat", "Text.chinese.dat"})
-        stage->dataDir.Write(file, "bytes");
+        stage->dataDir.Write(file, std::string(1000, 'b'));
 
     const BundleCheckComplete result = stage->Check().value();
     EXPECT_EQ(result.RemovedCount, 3);
@@ -111,6 +111,39 @@ TEST_F(BundleCheck, KeepsOnlyTheDownloadedCopiesThatAreNeeded) {
     EXPECT_FALSE(Stored("both.dat") || Stored("stale.dat") || Stored("unused.dat"));
     EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
               "KQR\3" + Int(2) + Copy("newer", "", 2) + Copy("Text", "chinese", 5));
+}
+
+TEST_F(BundleCheck, ADownloadedCopyThatIsMissingOrCutShortGivesWayToTheShippedOne) {
+    for (const char* copies : {"", "cut short"}) {
+        Ship(VersionList(1, 0, ""), "KQR\3" + Int(1) + Copy("shipped", "", 1));
+        stage->dataDir.Write(
+            "version.dat", VersionList(2, 2, Record("shipped", "", 2) + Record("lone", "", 3, 2)));
+        stage->dataDir.Write("list.dat",
+                             "KQR\3" + Int(2) + Copy("shipped", "", 2) + Copy("lone", "", 3));
+        if (*copies != 0)
+            for (const char* file : {"shipped.dat", "lone.dat"}) stage->dataDir.Write(file, copies);
+
+        const BundleCheckComplete result = stage->Check().value();
+        EXPECT_EQ(result.RemovedCount, 2);
+        EXPECT_EQ(result.UpdateCount, 1);
+        const BundleInfo& standIn = stage->resources.BundleInfos.at({"shipped", ""});
+        EXPECT_TRUE(standIn.StorageInReadOnly);
+        EXPECT_EQ(standIn.Crc, 1u);
+        EXPECT_FALSE(stage->resources.TryGetBundleInfo({"lone", ""}));
+        EXPECT_FALSE(Stored("shipped.dat") || Stored("lone.dat"));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
+                  "KQR\3" + Int(0));
+        const std::string reason =
+            *copies != 0 ? "Its file has 9 bytes, not 1000." : "Its file is missing.";
+        EXPECT_EQ(stage->log.Take("'shipped' in the read-write store is dropped from it, and the "
+                                  "shipped copy is used instead. " +
+                                  reason),
+                  1);
+        EXPECT_EQ(stage->log.Take("'lone' in the read-write store is dropped from it, and there is "
+                                  "no shipped copy to use instead. " +
+                                  reason),
+                  1);
+    }
 }
 
 TEST_F(BundleCheck, ReadsAStoreThatIsNamedFromTheWorkingFolder) {

@@ -9,6 +9,7 @@
 namespace Bastrel {
 namespace {
 
+using namespace std::string_literals;
 using httplib::Request;
 using httplib::Response;
 
@@ -127,7 +128,7 @@ TEST_F(Updates, ANewBuildArrivesThroughFaultsAndLoadsAfterARestart) {
     Restart(TempDir().Path());
     EXPECT_TRUE(FetchVersionList());
     EXPECT_EQ(Check().UpdateCount, 2);
-    EXPECT_EQ(Text("red"), "missing");
+    EXPECT_EQ(Text("red"), "build 1");
     {
         const Heard<DownloadMod::FailureEventArgs> failures;
         stage->resources.UpdateBundles();
@@ -142,16 +143,21 @@ TEST_F(Updates, ANewBuildArrivesThroughFaultsAndLoadsAfterARestart) {
     Restart(stage->dataDir.Path());
     EXPECT_FALSE(FetchVersionList());
     EXPECT_EQ(Check().UpdateCount, 0);
-    EXPECT_EQ(Text("red") + Text("same") + Text("boss"), "build 2unchangedmissing");
+    EXPECT_EQ(Text("red") + Text("same") + Text("boss"), "build 2unchangedbuild 1");
 
     const Heard<LevelBundleCheckCompleteEventArgs> levels;
     stage->resources.LevelBundleCheck(5);
     stage->resources.StartUpdateLevelBundle(3);
     FinishUpdate();
     stage->resources.LevelBundleCheck(5);
-    EXPECT_EQ(Text("boss"), "build 2");
+    stage->Frames(2);
     EXPECT_EQ(levels.at(0).UpdateCount, 1);
     EXPECT_FALSE(levels.at(1).NeedUpdate);
+
+    // The shipped copy that stood in is still open, and serves until it is let go.
+    Restart(stage->dataDir.Path());
+    Check();
+    EXPECT_EQ(Text("boss"), "build 2");
 }
 
 TEST_F(Updates, AWrongDownloadFailsOnceForGoodAndIsNeverCatalogued) {
@@ -173,7 +179,7 @@ TEST_F(Updates, AWrongDownloadFailsOnceForGoodAndIsNeverCatalogued) {
     EXPECT_EQ(failures[0].RetryCount, 3);
     EXPECT_TRUE(
         failures[0].Message.starts_with("When download update, downloaded length is larger"));
-    EXPECT_EQ(Text("red") + Text("blue"), "missingbuild 2");
+    EXPECT_EQ(Text("red") + Text("blue"), "build 1build 2");
     EXPECT_FALSE(std::filesystem::exists(stage->dataDir / "deep/red.dat"));
 }
 
@@ -213,6 +219,43 @@ TEST_F(Updates, CanBeFinishedFromWhateverAKillLeaves) {
             FinishUpdate();
         }
         EXPECT_EQ(Text("red") + Text("blue"), "build 2build 2") << state;
+    }
+}
+
+TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
+    ByBundle<BundleCopy> servedCopies;
+    ReadResourceList(engine::AsBytes(ServedFile("list")),
+                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const BundleName red{"deep/red", ""};
+    std::string damaged = ServedFile("deep/red");
+    damaged.back() ^= 1;
+
+    for (const bool shippedHasIt : {true, false}) {
+        const std::string shippedList = shipped.AssetDir() + "/bundles/list.dat";
+        if (!shippedHasIt) {
+            ByBundle<BundleCopy> shippedCopies;
+            ReadResourceList(engine::ReadFile(shippedList).value(),
+                             [&](const BundleName& name, BundleCopy copy) {
+                                 if (!(name == red)) shippedCopies[name] = copy;
+                             });
+            WriteResourceList(shippedList, shippedCopies);
+        }
+        const TempDir store;
+        store.Write("version.dat", ServedFile("version"));
+        store.Write("deep/red.dat", damaged);
+        WriteResourceList(store / "list.dat", {{red, servedCopies.at(red)}});
+        Restart(store.Path());
+        EXPECT_EQ(Check().UpdateCount, 1);
+
+        EXPECT_EQ(Text("red") + Text("red"), shippedHasIt ? "build 1build 1" : "missingmissing");
+        EXPECT_EQ(stage->log.Take(shippedHasIt ? "The bundle 'deep/red' in the read-write store is "
+                                                 "dropped from it, and the shipped copy is used"
+                                               : "and there is no shipped copy to use instead. "
+                                                 "The bundle"),
+                  1);
+        EXPECT_FALSE(std::filesystem::exists(stage->dataDir / "deep/red.dat"));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
+                  "KQR\3\0\0\0\0"s);
     }
 }
 

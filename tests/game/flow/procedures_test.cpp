@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/resource/catalog/lists.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/resource_mod.h"
 #include "game/data/links.h"
@@ -29,6 +30,74 @@ TEST(Launch, GoesThroughTheCheckAndTheTablesToTheSceneSwitch) {
                                             "PreloadProcedure", "SwitchSceneProcedure"));
     EXPECT_EQ(Mod::DataTable->Count(), 15);
     EXPECT_EQ(stage.log.Take("[Corvane] (Mod)"), 4);
+}
+
+/// Where the checksum of a bundle stands in a version list.
+size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
+    engine::ByteReader reader(versionList);
+    const auto skipText = [&] { reader.Take(reader.Read<uint8_t>()); };
+    reader.Take(4);
+    skipText();
+    reader.Take(4);
+    for (int left = reader.Read<int32_t>(); left > 0; --left) {
+        const std::string name(engine::AsText(reader.Take(reader.Read<uint8_t>())));
+        skipText();
+        reader.Take(1);
+        reader.Take(4 * reader.Read<int32_t>() + 4);
+        if (name == bundle) return versionList.size() - reader.Remaining();
+        reader.Take(4);
+        for (int assets = reader.Read<int32_t>(); assets > 0; --assets) {
+            skipText();
+            for (int dependencies = reader.Read<int32_t>(); dependencies > 0; --dependencies)
+                skipText();
+        }
+    }
+    ADD_FAILURE() << bundle;
+    return 0;
+}
+
+/// The files of a read-write store, without the player's progress.
+void CopyStore(const std::string& from, const std::string& to) {
+    for (const char* file : {"version.dat", "list.dat", "tables.dat"}) {
+        std::filesystem::remove(to + "/" + file);
+        if (std::filesystem::exists(from + "/" + file))
+            std::filesystem::copy_file(from + "/" + file, to + "/" + file);
+    }
+}
+
+TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
+    const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
+    const engine::Bytes tables = engine::ReadFile(shipped + "tables.dat").value();
+    engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
+    const size_t crcAt = ChecksumAt(versionList, "tables");
+    versionList[crcAt] ^= 1;
+    const uint32_t crc =
+        engine::ByteReader(engine::ByteView(versionList).subspan(crcAt)).Read<uint32_t>();
+
+    // The store says that it holds the newer tables, but holds the shipped ones: wrong, missing,
+    // or cut short.
+    const TempDir store;
+    for (const size_t size : {tables.size(), size_t{0}, tables.size() / 2}) {
+        std::filesystem::remove(store / "tables.dat");
+        engine::WriteFile(store / "version.dat", versionList);
+        Bastrel::WriteResourceList(store / "list.dat",
+                                   {{{"tables", ""}, {static_cast<int>(tables.size()), crc}}});
+        if (size > 0) engine::WriteFile(store / "tables.dat", engine::ByteView(tables).first(size));
+
+        for (const bool again : {false, true}) {
+            LaunchStage stage;
+            CopyStore(store.Path(), stage.dataDir.Path());
+            SCOPED_TRACE(size);
+            stage.LaunchToSceneSwitch();
+            RaceLink::DataLoaded.Emit();
+            ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
+            EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
+            EXPECT_EQ(stage.log.Take("The bundle 'tables' in the read-write store"), again ? 0 : 1);
+            EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
+            stage.log.Take("[Corvane] (Mod)");
+            CopyStore(stage.dataDir.Path(), store.Path());
+        }
+    }
 }
 
 TEST(Launch, ChoosesTheVariantByLanguage) {
