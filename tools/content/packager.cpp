@@ -71,6 +71,11 @@ std::map<std::string, engine::Bytes> Package(const Catalog& catalog, int interna
     std::map<std::string, engine::Bytes> files{{engine::Resources::kFileName, Encode(builtIn)}};
     for (const auto& [key, items] : bundles) {
         const auto& [name, variant] = key;
+        const std::string fullName = name + (variant.empty() ? "" : "." + variant);
+        if (engine::EqualsIgnoreCase(fullName, "list") ||
+            engine::EqualsIgnoreCase(fullName, "version"))
+            FailAt(items[0]->product.origin,
+                   "The bundle '" + fullName + "' would be a list of its store.");
         const engine::Bytes data = Encode(items);
         ByteWriter file;
         file.Append(engine::AsBytes(kBundlePrefix));
@@ -87,8 +92,7 @@ std::map<std::string, engine::Bytes> Package(const Catalog& catalog, int interna
             list->Write(engine::Crc32(data));
         }
         WriteAssetRecords(versions, items, catalog);
-        files["bundles/" + name + (variant.empty() ? "" : "." + variant) + ".dat"] =
-            std::move(file.bytes);
+        files["bundles/" + fullName + ".dat"] = std::move(file.bytes);
     }
     files["bundles/version.dat"] = std::move(versions.bytes);
     files["bundles/list.dat"] = std::move(resources.bytes);

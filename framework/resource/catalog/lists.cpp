@@ -28,6 +28,15 @@ void WriteShortString(engine::ByteWriter& writer, std::string_view text) {
     writer.Append(engine::AsBytes(text));
 }
 
+// A bundle called "list" would overwrite the store's list, and the failed download of one called
+// "version" delete its version list. Case is ignored, as a store's file system may ignore it.
+bool IsAFileOfTheStore(const std::string& fullName) {
+    const std::string file =
+        fs::path(engine::ReplaceAll(fullName, "\\", "/")).lexically_normal().generic_string();
+    return engine::EqualsIgnoreCase(file, ListFormat::ResourceListFilename) ||
+           engine::EqualsIgnoreCase(file, ListFormat::VersionListFilename);
+}
+
 // The full name becomes the path of a file that is opened, written and deleted.
 BundleName ReadBundleName(ByteReader& reader) {
     std::string name = ReadShortString(reader);
@@ -36,6 +45,9 @@ BundleName ReadBundleName(ByteReader& reader) {
     if (name.empty() || full.front() == '/' || full.front() == '\\' ||
         engine::Contains(full, "..") || full.find('\0') != full.npos)
         throw DataError(engine::Format("The bundle name '{0}' is no path within a store.", full));
+    if (IsAFileOfTheStore(full))
+        throw DataError(
+            engine::Format("The bundle name '{0}' is a file of the store itself.", full));
     return {std::move(name), std::move(variant)};
 }
 

@@ -174,6 +174,19 @@ TEST_F(BundleCheck, ANameThatLeavesTheStoreMakesItsListInvalid) {
     EXPECT_TRUE(engine::ReadFile(absolute + ".dat"));
 }
 
+TEST_F(BundleCheck, ANameWhoseFileIsOneOfTheStoresOwnMakesItsListInvalid) {
+    for (const char* name :
+         {"list", "version", "List", "VERSION", "./list", ".\\Version", ".//list"}) {
+        Ship(VersionList(1, 0, ""), "KQR\3" + Int(0));
+        stage->dataDir.Write("version.dat", VersionList(2, 1, Record(name, "", 1)));
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy(name, "", 1));
+        EXPECT_EQ(stage->Check().value().UpdateCount, 0) << name;
+        EXPECT_EQ(stage->log.Take("Read write version list is invalid"), 1) << name;
+        EXPECT_EQ(stage->log.Take("Read write resources list is invalid."), 1) << name;
+        EXPECT_EQ(stage->log.Take("is a file of the store itself"), 1) << name;
+    }
+}
+
 TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListIsFatal) {
     const std::string versionList = VersionList(7, 2, kRecords);
     for (size_t size = 0; size < versionList.size(); ++size) {

@@ -32,6 +32,15 @@ TEST(ContentBuild, RefusesMistakesWithFileAndLine) {
     }
 }
 
+TEST(ContentBuild, RefusesABundleNamedAfterAListOfTheStore) {
+    for (const char* bundle : {"list", "Version"}) {
+        const BuiltContent content(
+            {{"manifest.yaml", std::string("[{match: '*', bundle: ") + bundle + "}]"},
+             {"words.txt", ""}});
+        EXPECT_THAT(content.result.errors, ElementsAre(HasSubstr("would be a list of its store")));
+    }
+}
+
 TEST(ContentBuild, ExpandsPiecesRepeatsAndPatches) {
     const BuiltContent content({{"palette.yaml", "fruit: plum"},
                                 {"box.piece.yaml", R"(
