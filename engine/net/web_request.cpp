@@ -95,6 +95,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(m_Options.timeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{m_Options.mostBytes});
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_Headers.get());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -114,6 +115,9 @@ public:
             return Fail(curl_multi_strerror(code));
         const CURLMsg* ended = curl_multi_info_read(m_Multi.get(), &count);
         if (!ended) return;
+        if (m_TooLong || ended->data.result == CURLE_FILESIZE_EXCEEDED)
+            return Fail(
+                fmt::format("More than the {} bytes expected arrived.", m_Options.mostBytes));
         if (ended->data.result != CURLE_OK) return Fail(curl_easy_strerror(ended->data.result));
         status = Info<long>(CURLINFO_RESPONSE_CODE) >= kFirstErrorCode ? Status::HttpError
                                                                        : Status::Done;
@@ -137,6 +141,11 @@ private:
     static size_t OnBytes(char* data, size_t, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         const ByteView bytes = AsBytes({data, count});
+        // A length that the sender announces is refused at once; one that it does not, here.
+        if (transfer.received + static_cast<int64_t>(count) > transfer.m_Options.mostBytes) {
+            transfer.m_TooLong = true;
+            return 0;
+        }
         if (!transfer.m_File)
             transfer.body.insert(transfer.body.end(), bytes.begin(), bytes.end());
         else if (!transfer.m_File->Append(bytes))
@@ -151,6 +160,7 @@ private:
     }
 
     Options m_Options;
+    bool m_TooLong = false;
     std::optional<PartialFile> m_File;
     std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Easy{curl_easy_init()};

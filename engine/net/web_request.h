@@ -26,6 +26,10 @@ struct WebForm {
 /// Certificates are verified, and a redirect can lead only to http or https.
 class WebRequest {
 public:
+    /// What a response may hold when its caller knows no better: 64 MiB, more than twice the
+    /// whole of the game's assets.
+    static constexpr int64_t kMostBytesByDefault = int64_t{64} << 20;
+
     struct Options {
         std::string uri;
 
@@ -33,6 +37,9 @@ public:
         std::optional<std::string> post;
         NamedTexts headers;
         int timeoutSeconds = 0;  ///< For the whole transfer; 0 is no limit.
+
+        /// The transfer fails as soon as the body grows past this, or announces that it will.
+        int64_t mostBytes = kMostBytesByDefault;
 
         /// Where the body goes instead of memory. The file appears only when it is complete.
         std::string file;

@@ -124,11 +124,14 @@ public:
 
     // Updating. The steps go in this order, around BundleCheck; one that comes too late warns.
 
-    /// Whether the version list of that resource build has to be downloaded.
-    bool VersionListCheck(int latestVersion, uint32_t versionListCrc);
+    /// Whether the version list of that resource build has to be downloaded. Its length in bytes,
+    /// when known, is that of the build information; a local list of another size is outdated
+    /// without being read.
+    bool VersionListCheck(int latestVersion, uint32_t versionListCrc, int versionListLength = 0);
 
-    /// Downloads it, and ends in one of the two VersionListUpdate events.
-    void VersionListUpdate(uint32_t crc);
+    /// Downloads it, and ends in one of the two VersionListUpdate events. A download that grows
+    /// past the length, when it is known, fails at once.
+    void VersionListUpdate(uint32_t crc, int versionListLength = 0);
 
     /// Downloads what BundleCheck found missing, and ends in BunldeUpdateAllCompleteEventArgs.
     void UpdateBundles();

@@ -38,7 +38,7 @@ void ResourceMod::BundleUpdater::Tick() {
     if (Mod::Download->FreeAgentCount() == 0) return;
     const UpdateInfo info = _updateWaitingInfo.front();
     _updateWaitingInfo.pop_front();
-    const int taskId = Mod::Download->AddTask(info.Path, info.Uri, info);
+    const int taskId = Mod::Download->AddTask(info.Path, info.Uri, info, info.Length);
     _updating.emplace(taskId, Running{info});
     if (taskId == Task::InvalidId) Reject(taskId, "The download was refused.");
 }

@@ -19,13 +19,15 @@ bool CanTake(const std::unique_ptr<Worker>& worker, std::string_view request) {
 
 }  // namespace
 
-bool ResourceMod::VersionListCheck(int latestVersion, uint32_t versionListCrc) {
+bool ResourceMod::VersionListCheck(int latestVersion, uint32_t versionListCrc,
+                                   int versionListLength) {
     return CanTake(_versionListChecker, "VersionListCheck") &&
-           _versionListChecker->DoCheck(latestVersion, versionListCrc);
+           _versionListChecker->DoCheck(latestVersion, versionListCrc, versionListLength);
 }
 
-void ResourceMod::VersionListUpdate(uint32_t crc) {
-    if (CanTake(_versionListChecker, "VersionListUpdate")) _versionListChecker->DoUpdate(crc);
+void ResourceMod::VersionListUpdate(uint32_t crc, int versionListLength) {
+    if (CanTake(_versionListChecker, "VersionListUpdate"))
+        _versionListChecker->DoUpdate(crc, versionListLength);
 }
 
 void ResourceMod::BundleCheck() {

@@ -1,6 +1,9 @@
 #include "framework/resource/update/version_list_checker.h"
 
+#include <filesystem>
+
 #include "engine/base/files.h"
+#include "engine/net/web_request.h"
 #include "framework/core/utility/verifier.h"
 
 namespace Bastrel {
@@ -21,17 +24,36 @@ Checker::~VersionListChecker() {
     if (Mod::Download) Mod::Download->RemoveTask(_taskId);
 }
 
-bool Checker::DoCheck(int latestVersion, uint32_t latestVersionListCrc) {
+bool Checker::DoCheck(int latestVersion, uint32_t latestVersionListCrc, int length) {
     const std::string path = _resources.ReadWriteFile(VersionListFilename);
     _resources.SetInternalVersion(latestVersion);
-    const auto file = engine::ReadFile(path);
-    if (!file) {
+    _length = length;
+    if (!std::filesystem::is_regular_file(path)) {
         Log::Info("Latest internal version is '{0}', local version is not exist.", latestVersion);
         return true;
     }
-    if (IsLatest(*file, latestVersion, latestVersionListCrc)) return false;
+    // A list of the wrong size is outdated, and one that might be huge is not read to say so.
+    if (const auto wrong = WrongSize(path)) {
+        Log::Info("Latest internal version is '{0}', local version is invalid. {1}", latestVersion,
+                  *wrong);
+    } else if (IsLatest(engine::ReadFile(path).value_or(engine::Bytes{}), latestVersion,
+                        latestVersionListCrc)) {
+        return false;
+    }
     std::remove(path.c_str());
     return true;
+}
+
+std::optional<std::string> Checker::WrongSize(const std::string& path) const {
+    std::error_code unknown;
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(path, unknown));
+    if (unknown) return std::nullopt;
+    if (_length > 0 && size != _length)
+        return engine::Format("It has {0} bytes, not {1}.", size, _length);
+    if (size > engine::WebRequest::kMostBytesByDefault)
+        return engine::Format("It has {0} bytes, more than {1}.", size,
+                              engine::WebRequest::kMostBytesByDefault);
+    return std::nullopt;
 }
 
 bool Checker::IsLatest(engine::ByteView file, int latestVersion,
@@ -66,20 +88,25 @@ bool Checker::IsLatest(engine::ByteView file, int latestVersion,
     return false;
 }
 
-void Checker::DoUpdate(uint32_t crc) {
+void Checker::DoUpdate(uint32_t crc, int length) {
     _crc = crc;
+    _length = length;
     Mod::Download->RemoveTask(_taskId);
     _taskId = Mod::Download->AddTask(_resources.ReadWriteFile(VersionListFilename),
-                                     _resources.RemoteFile(VersionListFilename, crc), this);
+                                     _resources.RemoteFile(VersionListFilename, crc), this, length);
 }
 
 void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
     if (e.TaskId != _taskId) return;
-    const uint32_t crc = ChecksumOf(engine::ReadFile(e.Path).value_or(engine::Bytes{}));
-    if (crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
+    const auto wrong = WrongSize(e.Path);
+    const uint32_t crc = wrong ? 0 : ChecksumOf(engine::ReadFile(e.Path).value_or(engine::Bytes{}));
+    if (!wrong && crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
     std::remove(e.Path.c_str());
-    const std::string message = engine::Format(
-        "Latest version list crc error, need '{0:X8}', file hash is '{1:X8}'.", _crc, crc);
+    const std::string message =
+        wrong
+            ? "The version list is wrong. " + *wrong
+            : engine::Format("Latest version list crc error, need '{0:X8}', file hash is '{1:X8}'.",
+                             _crc, crc);
     Mod::Event->Fire(
         this, DownloadMod::FailureEventArgs::Make(e.TaskId, e.Path, e.Uri, message, e.UserData));
 }

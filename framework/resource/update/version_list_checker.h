@@ -14,17 +14,21 @@ public:
     explicit VersionListChecker(ResourceMod& resources);
     ~VersionListChecker() override;
 
-    /// True when the latest list must be downloaded; an outdated one is deleted.
-    bool DoCheck(int latestVersion, uint32_t latestVersionListCrc);
-    void DoUpdate(uint32_t crc);
+    /// True when the latest list must be downloaded; an outdated one is deleted. A length of 0 is
+    /// not known.
+    bool DoCheck(int latestVersion, uint32_t latestVersionListCrc, int length = 0);
+    void DoUpdate(uint32_t crc, int length = 0);
 
 private:
+    /// Why the file at `path` cannot be the list, by its size alone; nothing when it may be.
+    std::optional<std::string> WrongSize(const std::string& path) const;
     bool IsLatest(engine::ByteView file, int latestVersion, uint32_t latestVersionListCrc) const;
     void OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e);
     void OnDownloadFailure(const DownloadMod::FailureEventArgs& e);
 
     ResourceMod& _resources;
     uint32_t _crc = 0;
+    int _length = 0;
     int _taskId = Task::InvalidId;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/resource/web/download_mod.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/describe.h"
@@ -23,7 +24,15 @@ public:
     }
 
 private:
-    engine::WebRequest::Options Request() const { return {.uri = _task->Uri, .file = _task->Path}; }
+    engine::WebRequest::Options Request() const {
+        constexpr float kLongestDeadline = 1e6f;
+        const float deadline = std::ceil(std::clamp(_task->Deadline, 0.0f, kLongestDeadline));
+        const int64_t length = _task->Length;
+        return {.uri = _task->Uri,
+                .timeoutSeconds = static_cast<int>(deadline),
+                .mostBytes = length > 0 ? length : engine::WebRequest::kMostBytesByDefault,
+                .file = _task->Path};
+    }
 
     void DownloadRange(const std::string& range) {
         auto request = Request();
@@ -71,7 +80,7 @@ private:
     int _downloadedSize = 0;
 };
 
-ENGINE_TYPE(DownloadMod, ModBase, _timeout, _agentCount);
+ENGINE_TYPE(DownloadMod, ModBase, _timeout, _agentCount, _deadline);
 
 void DownloadMod::OnInit() { AddAgents<DownloadAgent>(*this); }
 
@@ -80,11 +89,11 @@ void DownloadMod::OnTick(float elapseSeconds, float realElapseSeconds) {
     _taskPool.Tick(elapseSeconds, realElapseSeconds);
 }
 
-int DownloadMod::AddTask(const std::string& path, const std::string& uri,
-                         const std::any& userData) {
+int DownloadMod::AddTask(const std::string& path, const std::string& uri, const std::any& userData,
+                         int length) {
     if (path.empty()) return Refuse("path is invalid.");
     if (uri.empty()) return Refuse("uri is invalid.");
-    return Queue(path, uri, _timeout, userData);
+    return Queue(path, uri, _timeout, userData, length, _deadline);
 }
 
 void DownloadMod::OnDownloadStart(const DownloadTask& task) {

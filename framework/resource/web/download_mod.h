@@ -11,6 +11,8 @@ struct DownloadOrder {
     std::string Path, Uri;
     float Timeout = 0;
     std::any UserData;
+    int Length = 0;  ///< Bytes expected; 0 when they are not known.
+    float Deadline = 0;
 };
 
 struct DownloadTask final : Task, DownloadOrder {
@@ -18,7 +20,8 @@ struct DownloadTask final : Task, DownloadOrder {
 };
 
 /// Downloads into files. The time-out is for a stall: it counts from the last byte that arrived.
-/// Nothing is tried twice.
+/// The deadline is for the whole download, however steadily it trickles in. Nothing is tried
+/// twice.
 class DownloadMod final : public TransferMod<DownloadTask> {
 public:
     struct Start {
@@ -53,8 +56,15 @@ public:
 
     DownloadMod() : TransferMod(8) {}
 
-    /// The task's id; -1, with a warning, when it is refused. The file's folders are made.
-    int AddTask(const std::string& path, const std::string& uri, const std::any& userData = {});
+    /// The task's id; -1, with a warning, when it is refused. The file's folders are made. A
+    /// download fails as soon as more than `length` bytes arrive, or, when `length` is 0, more
+    /// than engine::WebRequest::kMostBytesByDefault.
+    int AddTask(const std::string& path, const std::string& uri, const std::any& userData = {},
+                int length = 0);
+
+    /// Seconds of real time that a new download may take in all; 0 is no limit.
+    float Deadline() const { return _deadline; }
+    void SetDeadline(float seconds) { _deadline = seconds; }
 
 private:
     class DownloadAgent;
@@ -68,6 +78,8 @@ private:
     void OnDownloadUpdate(const DownloadTask& task, int size, float progress);
     void OnDownloadSuccess(const DownloadTask& task, int size);
     void OnDownloadFailure(const DownloadTask& task, const std::string& message);
+
+    float _deadline = 600;
 };
 
 }  // namespace Bastrel

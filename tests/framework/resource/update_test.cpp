@@ -10,6 +10,7 @@ namespace Bastrel {
 namespace {
 
 using namespace std::string_literals;
+using engine::Format;
 using httplib::Request;
 using httplib::Response;
 
@@ -177,8 +178,9 @@ TEST_F(Updates, AWrongDownloadFailsOnceForGoodAndIsNeverCatalogued) {
     FinishUpdate();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].RetryCount, 3);
-    EXPECT_TRUE(
-        failures[0].Message.starts_with("When download update, downloaded length is larger"));
+    EXPECT_EQ(failures[0].Message, "More than the " +
+                                       std::to_string(ServedFile("deep/red").size()) +
+                                       " bytes expected arrived.");
     EXPECT_EQ(Text("red") + Text("blue"), "build 1build 2");
     EXPECT_FALSE(std::filesystem::exists(stage->dataDir / "deep/red.dat"));
 }
@@ -257,6 +259,79 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
         EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
                   "KQR\3\0\0\0\0"s);
     }
+}
+
+TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
+    Restart(TempDir().Path());
+    const std::string list = ServedFile("version");
+    const uint32_t crc = ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list));
+    const int length = static_cast<int>(list.size());
+    const std::string local = stage->dataDir / "version.dat";
+    const struct {
+        int64_t size;
+        int length;
+        std::string reason;
+    } cases[] = {
+        {length + 1, length, Format("It has {0} bytes, not {1}.", length + 1, length)},
+        {int64_t{3} << 30, 0, Format("It has {0} bytes, more than 67108864.", int64_t{3} << 30)}};
+    for (const auto& c : cases) {
+        stage->dataDir.Write("version.dat", list);
+        std::filesystem::resize_file(local, c.size);  // Sparse: it takes no room on the disk.
+        EXPECT_TRUE(stage->resources.VersionListCheck(2, crc, c.length));
+        EXPECT_EQ(stage->log.Take("local version is invalid. " + c.reason), 1);
+        EXPECT_FALSE(std::filesystem::exists(local));
+    }
+    stage->dataDir.Write("version.dat", list);
+    EXPECT_FALSE(stage->resources.VersionListCheck(2, crc, length));
+
+    const Heard<VersionListUpdateFailureEventArgs> failures;
+    stage->resources.VersionListUpdate(crc, length - 1);
+    ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0].Message, Format("More than the {0} bytes expected arrived.", length - 1));
+    EXPECT_FALSE(std::filesystem::exists(local));
+}
+
+TEST(Downloads, StopAtTheirLengthAtACeilingAndAtTheirDeadline) {
+    WebServer server;
+    std::atomic<int64_t> sent = 0;
+    server.Get("/endless", [&](auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [&](size_t, httplib::DataSink& sink) {
+            static const std::string block(64 << 10, 'x');
+            sent += std::ssize(block);
+            return sink.write(block.data(), block.size());
+        });
+    });
+    server.Get("/drip", [](auto&, Response& response) {
+        response.set_content_provider(1000, "a/b", [](size_t, size_t, httplib::DataSink& sink) {
+            usleep(20'000);
+            return sink.write("x", 1);
+        });
+    });
+    server.Start();
+
+    FrameworkStage stage("");
+    auto& downloads = stage.modules.Add<DownloadMod>();
+    downloads.SetTimeout(600);
+    Mod::Init();
+    const Heard<DownloadMod::UpdateEventArgs> updates;
+    const Heard<DownloadMod::FailureEventArgs> failures;
+    const auto failure = [&](const char* path, int length) {
+        const size_t failed = failures.size();
+        sent = 0;
+        downloads.AddTask(stage.dataDir / "file", server.root + path, {}, length);
+        EXPECT_TRUE(Eventually(stage, [&] { return failures.size() > failed; }));
+        EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "file"));
+        return failures.back().Message;
+    };
+    constexpr int64_t kSlack = 8 << 20;  // What the sockets between them hold.
+    EXPECT_EQ(failure("endless", 1000), "More than the 1000 bytes expected arrived.");
+    EXPECT_LT(sent, kSlack);
+    EXPECT_EQ(failure("endless", 0), "More than the 67108864 bytes expected arrived.");
+    EXPECT_LT(sent, engine::WebRequest::kMostBytesByDefault + kSlack);
+
+    downloads.SetDeadline(1);
+    EXPECT_EQ(failure("drip", 1000).substr(0, 7), "Timeout");
+    EXPECT_GT(updates.size(), 10u);
 }
 
 TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {
