@@ -14,6 +14,18 @@ double SteadySeconds() {
     return Duration(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Far beyond any date, and far enough inside int64_t that two of them add up.
+constexpr int64_t kFarthestMs = 100'000'000'000'000'000;
+
+int64_t Clamped(int64_t milliseconds) {
+    return std::clamp(milliseconds, -kFarthestMs, kFarthestMs);
+}
+
+int64_t Milliseconds(double seconds) {
+    constexpr double kFarthest = kFarthestMs;
+    return std::llround(std::clamp(seconds * 1000, -kFarthest, kFarthest));
+}
+
 }  // namespace
 
 RealClock::RealClock() : m_Start(SteadySeconds()) {}
@@ -37,8 +49,12 @@ double VirtualClock::Seconds() const {
     return static_cast<double>(m_Frames) / m_FrameRate + m_Skipped;
 }
 
-int64_t VirtualClock::WallMs() const { return m_WallStartMs + std::llround(Seconds() * 1000); }
+int64_t VirtualClock::WallMs() const {
+    return Clamped(Clamped(m_WallStartMs) + Milliseconds(Seconds()));
+}
 
-void VirtualClock::ShiftWall(double seconds) { m_WallStartMs += std::llround(seconds * 1000); }
+void VirtualClock::ShiftWall(double seconds) {
+    m_WallStartMs = Clamped(Clamped(m_WallStartMs) + Milliseconds(seconds));
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "engine/base/text.h"
 #include "engine/base/time.h"
@@ -17,6 +18,8 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kZeroDate = chrono::year(1) / 1 / 1;
+constexpr chrono::sys_days kEndOfDates = chrono::year(10000) / 1 / 1;
+constexpr int64_t kMaxTicks = (kEndOfDates - kZeroDate).count() * TimeSpan::kDay - 1;
 
 /// The pattern letters, in the order of Fields.
 constexpr std::string_view kLetters = "yMdHmsf";
@@ -46,17 +49,54 @@ std::string_view TakeRun(std::string_view& pattern) {
 
 }  // namespace
 
+TimeSpan TimeSpan::FromMilliseconds(int64_t milliseconds) {
+    constexpr int64_t kLongest = std::numeric_limits<int64_t>::max() / kMillisecond;
+    return {std::clamp(milliseconds, -kLongest, kLongest) * kMillisecond};
+}
+
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return FromMilliseconds(std::llround(seconds * 1000));
+    // Beyond this, every span lies outside the range of dates anyway.
+    constexpr double kLongestMilliseconds = 1e17;
+    if (std::isnan(seconds)) return {};
+    return FromMilliseconds(
+        std::llround(std::clamp(seconds * 1000, -kLongestMilliseconds, kLongestMilliseconds)));
+}
+
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(ticks, other.ticks, &sum)) return {sum};
+    return {other.ticks > 0 ? std::numeric_limits<int64_t>::max()
+                            : std::numeric_limits<int64_t>::min()};
+}
+
+TimeSpan TimeSpan::operator-(TimeSpan other) const {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(ticks, other.ticks, &difference)) return {difference};
+    return {other.ticks < 0 ? std::numeric_limits<int64_t>::max()
+                            : std::numeric_limits<int64_t>::min()};
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
                    int millisecond) {
-    const chrono::sys_days firstOfMonth = chrono::year(year) / std::clamp(month, 1, 12) / 1;
-    m_Ticks = ((firstOfMonth - kZeroDate).count() + day - 1) * TimeSpan::kDay +
-              hour * TimeSpan::kHour + minute * TimeSpan::kMinute + second * TimeSpan::kSecond +
-              millisecond * TimeSpan::kMillisecond;
+    // A field out of its range spills into the next larger one. These bounds keep the sum inside
+    // int64_t, so that it can be clamped.
+    static constexpr int kMostDays = 4'000'000;
+    static constexpr int kMostOfAField = 1'000'000;
+    const auto field = [](int value, TimeSpan unit) {
+        return TimeSpan{std::clamp(value, -kMostOfAField, kMostOfAField) * unit.ticks};
+    };
+    const chrono::sys_days firstOfMonth =
+        chrono::year(std::clamp(year, 0, 10000)) / std::clamp(month, 1, 12) / 1;
+    const int64_t days =
+        (firstOfMonth - kZeroDate).count() + std::clamp(day, -kMostDays, kMostDays) - 1;
+    m_Ticks = FromTicks((TimeSpan{days * TimeSpan::kDay} + field(hour, {TimeSpan::kHour}) +
+                         field(minute, {TimeSpan::kMinute}) + field(second, {TimeSpan::kSecond}) +
+                         field(millisecond, {TimeSpan::kMillisecond}))
+                            .ticks)
+                  .m_Ticks;
 }
+
+DateTime DateTime::MaxValue() { return FromTicks(kMaxTicks); }
 
 DateTime DateTime::UtcNow() {
     return UnixEpoch() + TimeSpan::FromMilliseconds(Time::WallClockMs());
@@ -64,7 +104,7 @@ DateTime DateTime::UtcNow() {
 
 DateTime DateTime::FromTicks(int64_t ticks) {
     DateTime moment;
-    moment.m_Ticks = ticks;
+    moment.m_Ticks = std::clamp<int64_t>(ticks, 0, kMaxTicks);
     return moment;
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A length of time, possibly negative, in ticks of 100 ns.
+/// A length of time, possibly negative, in ticks of 100 ns. Sums and conversions that would leave
+/// the range of int64_t stop at its end.
 struct TimeSpan {
     static constexpr int64_t kMillisecond = 10'000;
     static constexpr int64_t kSecond = 1000 * kMillisecond;
@@ -18,8 +19,8 @@ struct TimeSpan {
 
     int64_t ticks = 0;
 
-    static TimeSpan FromMilliseconds(int64_t milliseconds) { return {milliseconds * kMillisecond}; }
-    /// To the nearest millisecond.
+    static TimeSpan FromMilliseconds(int64_t milliseconds);
+    /// To the nearest millisecond. Not a number is no time.
     static TimeSpan FromSeconds(double seconds);
 
     double TotalSeconds() const { return static_cast<double>(ticks) / kSecond; }
@@ -30,13 +31,15 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks % kHour / kMinute); }
     int Seconds() const { return static_cast<int>(ticks % kMinute / kSecond); }
 
-    TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
-    TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
+    TimeSpan operator+(TimeSpan other) const;
+    TimeSpan operator-(TimeSpan other) const;
     auto operator<=>(const TimeSpan&) const = default;
 };
 
 /// A reading of a calendar and a clock. It carries no time zone: local time unless said otherwise.
-/// The default value is the zero date, the midnight that begins 1 January of the year 1.
+/// The default value is the zero date, the midnight that begins 1 January of the year 1. Dates run
+/// from there to the end of the year 9999: whatever would lie outside, a sum, a clock or a number
+/// of ticks, is taken as the nearest end.
 ///
 /// In a pattern, runs of y, M, d, H, m, s and f stand for year, month, day, hour (of 24), minute,
 /// second and fraction of a second, with at least as many digits. Other characters are themselves.
@@ -51,6 +54,9 @@ public:
     /// From the host's wall clock.
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     static DateTime UtcNow();
+
+    /// The last tick of the year 9999.
+    static DateTime MaxValue();
 
     static DateTime FromTicks(int64_t ticks);
     /// The midnight that begins 1970.
@@ -76,8 +82,8 @@ public:
     DateTime Date() const { return *this - TimeOfDay(); }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime operator+(TimeSpan span) const { return FromTicks(m_Ticks + span.ticks); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(m_Ticks - span.ticks); }
+    DateTime operator+(TimeSpan span) const { return FromTicks((TimeSpan{m_Ticks} + span).ticks); }
+    DateTime operator-(TimeSpan span) const { return FromTicks((TimeSpan{m_Ticks} - span).ticks); }
     TimeSpan operator-(DateTime earlier) const { return {m_Ticks - earlier.m_Ticks}; }
     auto operator<=>(const DateTime&) const = default;
 

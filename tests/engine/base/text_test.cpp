@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/date_time.h"
 #include "engine/base/decimal.h"
 #include "engine/base/format.h"
@@ -40,6 +43,32 @@ TEST(DateTime, ReadsBackWhatItWritesAndNothingElse) {
          {"", "2023:02:29 18:05:09.042", "2024:13:01 18:05:09.042", "2024:02:28 24:00:00.000",
           "2024:02:29 18:05:09.04", "2024:02:29 18:05:09.042 "})
         EXPECT_FALSE(DateTime::TryParse(bad, pattern)) << bad;
+}
+
+TEST(DateTime, StopsAtTheEndsOfItsRangeWhateverIsAdded) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    const DateTime last = DateTime::MaxValue();
+    EXPECT_EQ(last.ToString("yyyy-MM-dd HH:mm:ss.fffffff"), "9999-12-31 23:59:59.9999999");
+    const struct {
+        DateTime sum, expected;
+    } cases[] = {
+        {DateTime::UnixEpoch().AddSeconds(1e15), last},
+        {DateTime::UnixEpoch().AddSeconds(-1e15), DateTime()},
+        {DateTime::UnixEpoch().AddSeconds(std::nan("")), DateTime::UnixEpoch()},
+        {last + TimeSpan{kMost}, last},
+        {DateTime() - TimeSpan{kMost}, DateTime()},
+        {DateTime() + TimeSpan{-kMost - 1}, DateTime()},
+        {last - TimeSpan{-kMost - 1}, last},
+        {DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(kMost), last},
+        {DateTime::FromTicks(-1), DateTime()},
+        {DateTime(20000, 1, 1), last},
+        {DateTime(2024, 1, 1, std::numeric_limits<int>::max()), DateTime(2138, 1, 29, 16)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.sum, c.expected) << c.sum.ToString();
+    EXPECT_EQ((TimeSpan{kMost} + TimeSpan{1}).ticks, kMost);
+    EXPECT_EQ((TimeSpan{-kMost} - TimeSpan{2}).ticks, -kMost - 1);
+    EXPECT_EQ((last - DateTime()).ticks, last.Ticks());
+    EXPECT_LE(last.ToLocalTime(), last);
 }
 
 TEST(Text, ParsesWholeTextsOnly) {
