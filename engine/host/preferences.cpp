@@ -1,5 +1,7 @@
 #include "engine/host/preferences.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 #include <utility>
 
@@ -19,15 +21,32 @@ struct State {
 
 State& state = EngineStatic<State>();
 
+std::string KindOf(const PreferenceValue& value) {
+    constexpr const char* kKinds[] = {"a whole number", "a number", "a text"};
+    return kKinds[value.index()];
+}
+
+/// Null when the key is missing. One that holds another kind is set aside, and is then missing.
 template <class T>
-const T* Find(std::string_view key) {
+const T* Find(std::string_view key, bool (*fits)(const PreferenceValue&) = nullptr) {
     const auto found = state.values.find(key);
-    return found == state.values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == state.values.end()) return nullptr;
+    if (fits ? fits(found->second) : std::holds_alternative<T>(found->second))
+        return &std::get<T>(found->second);
+    Preferences::KeepDamaged(key, found->second);
+    Preferences::Remove(key);
+    return nullptr;
+}
+
+bool FitsAnInt(const PreferenceValue& value) {
+    const auto* whole = std::get_if<int64_t>(&value);
+    return whole && std::in_range<int>(*whole);
 }
 
 template <class T, class Given>
 void Set(std::string_view key, Given value) {
-    if (const T* old = Find<T>(key); old && *old == value) return;
+    const auto found = state.values.find(key);
+    if (found != state.values.end() && found->second == PreferenceValue(T(value))) return;
     state.values.insert_or_assign(std::string(key), T(value));
     state.changed.emplace(key);
 }
@@ -37,11 +56,15 @@ void Set(std::string_view key, Given value) {
 bool Preferences::Has(std::string_view key) { return state.values.contains(key); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const auto* value = Find<int64_t>(key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+    const auto* value = Find<int64_t>(key, FitsAnInt);
+    return value ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
+    const auto found = state.values.find(key);
+    if (found != state.values.end())
+        if (const auto* whole = std::get_if<int64_t>(&found->second))
+            return static_cast<float>(*whole);
     const auto* value = Find<double>(key);
     return value ? static_cast<float>(*value) : fallback;
 }
@@ -67,6 +90,15 @@ void Preferences::RemoveAll() {
 }
 
 const PreferenceValues& Preferences::All() { return state.values; }
+
+void Preferences::KeepDamaged(std::string_view key, const PreferenceValue& old) {
+    const std::string kept = std::string(key).append(kDamagedSuffix);
+    state.values.insert_or_assign(kept, old);
+    state.changed.insert(kept);
+    Console::Warning(
+        fmt::format("The saved '{}' was damaged and is mended. '{}' keeps what it held ({}).", key,
+                    kept, KindOf(old)));
+}
 
 void Preferences::Open(const std::string& folder) {
     state.values = state.file.emplace(folder).Read();

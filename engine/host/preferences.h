@@ -8,9 +8,15 @@
 namespace engine {
 
 /// The player's stored keys and values. A write is visible at once; all writes of one frame reach
-/// the disk together at its end. A key that holds another kind of value reads as missing.
+/// the disk together at its end.
+///
+/// A key read as another kind than it holds (a text where a whole number is asked, or a whole
+/// number beyond an int) is damaged: its value moves to "key_damaged", with a warning, and it reads
+/// as missing. A whole number asked for as a float is not damage.
 class Preferences {
 public:
+    static constexpr std::string_view kDamagedSuffix = "_damaged";
+
     static bool Has(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -23,6 +29,9 @@ public:
     static void RemoveAll();
 
     static const PreferenceValues& All();
+
+    /// Keeps `old` under "key_damaged" and warns that the key's value was damaged and is mended.
+    static void KeepDamaged(std::string_view key, const PreferenceValue& old);
 
     // For the host. Until Open, the values live in memory only.
 

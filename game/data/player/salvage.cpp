@@ -1,14 +1,10 @@
 #include "game/data/player/salvage.h"
 
 #include "engine/host/preferences.h"
-#include "framework/core/log.h"
 #include "framework/core/utility/json.h"
 
 void Salvage::Report(std::string_view key, std::string_view oldText) {
-    const std::string backup = std::string(key).append(kBackupSuffix);
-    engine::Preferences::SetString(backup, oldText);
-    Bastrel::Log::Warning("The saved '{0}' was damaged and is mended. '{1}' keeps what it held.",
-                          key, backup);
+    engine::Preferences::KeepDamaged(key, std::string(oldText));
 }
 
 void Salvage::ReadInto(const engine::Type& type, void* record) {

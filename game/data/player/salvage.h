@@ -6,9 +6,6 @@
 /// Reads a stored text that may be damaged, and keeps all of it that makes sense.
 class Salvage final : engine::ReadContext {
 public:
-    /// The damaged text of "key" is kept under "key_damaged".
-    static constexpr std::string_view kBackupSuffix = "_damaged";
-
     /// Warns that the key's value had to be mended, and keeps `oldText`.
     static void Report(std::string_view key, std::string_view oldText);
 

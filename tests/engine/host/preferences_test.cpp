@@ -35,9 +35,30 @@ TEST_F(StoredPreferences, KeepEachKindOfValueAndRefuseASecondGame) {
     EXPECT_EQ(Preferences::GetInt("int"), -7);
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_EQ(Preferences::GetString("it's"), "010");
-    EXPECT_EQ(Preferences::GetInt("it's", 5), 5);
     EXPECT_FALSE(Preferences::Has("removed"));
     EXPECT_THROW(PreferenceFile{folder.Path()}, std::runtime_error);
+}
+
+TEST_F(StoredPreferences, AValueOfAnotherKindIsKeptAsideAndReadsAsMissing) {
+    const PreferenceValues stored = {{"text", "12"},
+                                     {"whole", int64_t{123'456'789}},
+                                     {"number", 1.5},
+                                     {"huge", int64_t{1} << 40},
+                                     {"round", int64_t{3}}};
+    PreferenceFile(folder.Path()).Write(stored, {"text", "whole", "number", "huge", "round"});
+    const Host host = Start();
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_EQ(Preferences::GetString("whole", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("number", 5), 5);
+    EXPECT_EQ(Preferences::GetInt("huge", 5), 5);
+    for (const std::string key : {"text", "whole", "number", "huge"}) {
+        EXPECT_FALSE(Preferences::Has(key)) << key;
+        EXPECT_EQ(Preferences::All().at(key + "_damaged"), stored.at(key)) << key;
+        EXPECT_EQ(log.Take("'" + key + "' was damaged"), 1) << key;
+    }
+    EXPECT_EQ(Preferences::GetFloat("round"), 3);
+    EXPECT_EQ(Preferences::GetInt("round"), 3);
+    EXPECT_EQ(log.Take("damaged"), 0);
 }
 
 TEST_F(StoredPreferences, AKillLeavesThoseOfOneWholeFrame) {

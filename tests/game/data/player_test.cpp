@@ -148,6 +148,26 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
     }
 }
 
+TEST(PlayerData, AValueOfTheWrongKindIsDamageThatIsReplaced) {
+    LaunchStage stage;
+    Preferences::SetInt(Key_Currency, 123'456'789);
+    Preferences::SetString("guide_state", "3");
+    stage.LaunchToSceneSwitch();
+    EXPECT_EQ(Assets().Gold.ToString(), CommonDataUtility::Get(CommonDataID::DefGold));
+    EXPECT_EQ(GetGuideState(), 0);
+    const struct {
+        std::string key;
+        engine::PreferenceValue old;
+    } cases[] = {{std::string(Key_Currency), int64_t{123'456'789}}, {"guide_state", "3"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Preferences::All().at(c.key + "_damaged"), c.old) << c.key;
+        EXPECT_EQ(stage.log.Take("'" + c.key + "' was damaged"), 1) << c.key;
+    }
+    Witness garage;
+    Assets().AddGold(5);
+    EXPECT_THAT(Preferences::GetString(Key_Currency), testing::HasSubstr("\"num\":\"605\""));
+}
+
 TEST(PlayerData, GainsOneLevelAMergeAndNonePastTheLast) {
     LaunchStage stage;
     SetPlayData(R"({"lvl":1,"exp":"1000000","maxcar":1,"selectCar":1,"buyCar":1,"gameLevel":1})");
