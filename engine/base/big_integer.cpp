@@ -92,6 +92,10 @@ BigInteger BigInteger::PowerOfTen(int exponent) {
     return power * rest;
 }
 
+BigInteger BigInteger::Power(const BigInteger& base, unsigned exponent) {
+    return Wide::Make([&](mpz_ptr result) { mpz_pow_ui(result, Wide::View(base), exponent); });
+}
+
 std::string BigInteger::ToString() const {
     if (!m_Wide) return std::to_string(m_Small);
     std::string text(mpz_sizeinbase(m_Wide->value, 10) + 2, '\0');

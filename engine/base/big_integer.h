@@ -23,6 +23,8 @@ public:
     /// As TryParse, but throws std::invalid_argument.
     static BigInteger Parse(std::string_view text);
     static BigInteger PowerOfTen(int exponent);
+    /// `base` multiplied by itself `exponent` times, in about log2(exponent) multiplications.
+    static BigInteger Power(const BigInteger& base, unsigned exponent);
 
     /// Base-10 digits, after a minus sign when negative.
     std::string ToString() const;

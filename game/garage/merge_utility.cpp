@@ -19,9 +19,17 @@ void MergeUtility::Init() {
     m_CarGoldIncrement = static_cast<int>(
         std::ceil(CommonDataUtility::GetFloat(CommonDataID::CarByGoldIncrement) * 100));
     for (const Car_car* car : TableOf<Car_car>().Records()) {
-        m_CarPrices[car->Id] = BigInteger::Parse(car->Gold);
-        for (int buys = PrefsUtility::GetCarBuyTimes(car->Id); buys > 0; --buys) Grow(car->Id);
+        m_FirstPrices[car->Id] = BigInteger::Parse(car->Gold);
+        Reprice(car->Id);
     }
+}
+
+BigInteger MergeUtility::PriceAfter(BigInteger price, int percent, int buys) {
+    const int oneByOne = std::min(buys, kBuysRoundedOneByOne);
+    for (int buy = 0; buy < oneByOne; ++buy) price = price * percent / 100;
+    if (buys == oneByOne) return price;
+    const auto rest = static_cast<unsigned>(buys - oneByOne);
+    return price * BigInteger::Power(percent, rest) / BigInteger::Power(100, rest);
 }
 
 BigInteger MergeUtility::GetCarPriceByGold(int level) const {
@@ -31,13 +39,14 @@ BigInteger MergeUtility::GetCarPriceByGold(int level) const {
 }
 
 void MergeUtility::UpdateCarPrice(int level) {
-    Grow(level);
     PrefsUtility::SetCarBuyTimes(level);
+    Reprice(level);
 }
 
-void MergeUtility::Grow(int level) {
-    BigInteger& price = m_CarPrices.at(level);
-    price = price * (level > kLastCheapLevel ? m_CarGoldIncrement : m_CarGoldIncrementDef) / 100;
+void MergeUtility::Reprice(int level) {
+    const int percent = level > kLastCheapLevel ? m_CarGoldIncrement : m_CarGoldIncrementDef;
+    m_CarPrices[level] =
+        PriceAfter(m_FirstPrices.at(level), percent, PrefsUtility::GetCarBuyTimes(level));
 }
 
 void MergeUtility::ApplyAddtionCarSale(BigInteger& price) const {

@@ -19,10 +19,21 @@ public:
 
     void ApplyAddtionCarSale(engine::BigInteger& price) const;
 
-private:
-    void Grow(int level);
+    /// The first this many purchases of a level each grow its price by `percent` / 100 and drop
+    /// the fraction, one after the other. Even at the slowest growth, 7 %, the price has then grown
+    /// 10^29-fold, beyond all the gold that years of play earn; beyond them one power grows it,
+    /// with the fraction dropped once, so that a count of any size costs a few multiplications.
+    static constexpr int kBuysRoundedOneByOne = 1000;
 
-    std::map<int, engine::BigInteger> m_CarPrices;  ///< Before the discount.
-    int m_CarGoldIncrement = 100;                   ///< Per cent of the price before.
-    int m_CarGoldIncrementDef = 107;                ///< The same for the first three levels.
+    /// `price` after `buys` purchases, each of which raises it by `percent` / 100.
+    static engine::BigInteger PriceAfter(engine::BigInteger price, int percent, int buys);
+
+private:
+    /// From the first price and the purchases counted so far.
+    void Reprice(int level);
+
+    std::map<int, engine::BigInteger> m_FirstPrices;  ///< As the table has them.
+    std::map<int, engine::BigInteger> m_CarPrices;    ///< Before the discount.
+    int m_CarGoldIncrement = 100;                     ///< Per cent of the price before.
+    int m_CarGoldIncrementDef = 107;                  ///< The same for the first three levels.
 };

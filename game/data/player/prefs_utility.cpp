@@ -27,14 +27,20 @@ int GetWithin(std::string_view key, int lowest, int highest) {
     const int stored = Preferences::GetInt(key);
     const int value = std::clamp(stored, lowest, highest);
     if (value != stored) {
-        Salvage::Report(key, std::to_string(stored));
+        Preferences::KeepDamaged(key, int64_t{stored});
         Preferences::SetInt(key, value);
     }
     return value;
 }
 
-int GetCount(std::string_view key) { return GetWithin(key, 0, kLargestCount); }
-void Increment(std::string_view key) { Preferences::SetInt(key, GetCount(key) + 1); }
+int GetCount(std::string_view key, int highest = kLargestCount) {
+    return GetWithin(key, 0, highest);
+}
+
+/// Counting stops at `highest`.
+void Increment(std::string_view key, int highest = kLargestCount) {
+    Preferences::SetInt(key, std::min(GetCount(key, highest) + 1, highest));
+}
 
 /// Nothing when no date is stored. A text that is no date is set aside.
 std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern) {
@@ -61,8 +67,8 @@ void SetCurrencyData(std::string_view json) { Preferences::SetString(Key_Currenc
 std::string GetAddtionData() { return Preferences::GetString(Key_Addtion); }
 void SetAddtionData(std::string_view json) { Preferences::SetString(Key_Addtion, json); }
 
-int GetCarBuyTimes(int level) { return GetCount(CarBuyKey(level)); }
-void SetCarBuyTimes(int level) { Increment(CarBuyKey(level)); }
+int GetCarBuyTimes(int level) { return GetCount(CarBuyKey(level), kMostCarBuys); }
+void SetCarBuyTimes(int level) { Increment(CarBuyKey(level), kMostCarBuys); }
 int GetLaunchCount() { return GetCount(kLaunchCount); }
 void SetLaunchCount() { Increment(kLaunchCount); }
 int GetGuideState() { return GetWithin(kGuideState, 0, kGuideFinished); }
@@ -102,6 +108,10 @@ bool GetSpeedUpTime(DateTime& beginTime, int& spanTime) {
     beginTime = start.value_or(DateTime());
     spanTime = start ? GetCount(Key_SpeedUp_Span) : 0;
     return start.has_value();
+}
+
+void SetSpeedUpStart(DateTime beginTime) {
+    Preferences::SetString(Key_SpeedUp_Time, beginTime.ToString(kStampPattern));
 }
 
 void SetStopSpeedUp() {

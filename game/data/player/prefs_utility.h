@@ -31,6 +31,11 @@ inline constexpr std::string_view Key_Current_Track = "player_mission";
 inline constexpr std::string_view Key_Current_Track_Die = "player_mission_number";
 inline constexpr std::string_view Key_Win_Times = "player_win_times";
 
+/// Purchases of one car level. Gold pays for a few hundred at most, as each raises the price by 7 %
+/// or more; the free upgrade adds one every five minutes. So a count above this, a year of free
+/// upgrades day and night, is damage. Counting stops there.
+inline constexpr int kMostCarBuys = 100'000;
+
 int GetCarBuyTimes(int level);
 void SetCarBuyTimes(int level);
 int GetLaunchCount();
@@ -62,6 +67,8 @@ void SetOffLineTime();
 void SetBeginSpeedUp(int timeSpan);
 /// False, with zeros, when none is recorded.
 bool GetSpeedUpTime(engine::DateTime& beginTime, int& spanTime);
+/// Moves the start of the recorded one; its length stays.
+void SetSpeedUpStart(engine::DateTime beginTime);
 void SetStopSpeedUp();
 
 // The daily tasks.
