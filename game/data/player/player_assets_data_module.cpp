@@ -154,6 +154,7 @@ void PlayerAssetsDataModule::RestoreAddtions() {
 
 void PlayerAssetsDataModule::RestoreSpeedUp() {
     IfSpeedUp = PrefsUtility::GetSpeedUpTime(SpeedUpTimestamp, SpeedUpTimeLimit);
+    m_SpeedUpUsed = {};
     SpeedUpScaler = CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase);
 }
 
@@ -216,15 +217,23 @@ void PlayerAssetsDataModule::ExcuteSpeedUp(int timeSpan) {
     RefreshIcome();
 }
 
-double PlayerAssetsDataModule::SecondsOfSpeedUp() const {
-    return (engine::DateTime::Now() - SpeedUpTimestamp).TotalSeconds();
+double PlayerAssetsDataModule::SecondsOfSpeedUp() {
+    const engine::DateTime now = engine::DateTime::Now();
+    // The clock went back, set by the player or by a flight west. The start, in the save too,
+    // goes back as far, so that the seconds used stay used and none comes back.
+    if (IfSpeedUp && now - SpeedUpTimestamp < m_SpeedUpUsed) {
+        SpeedUpTimestamp = now - m_SpeedUpUsed;
+        PrefsUtility::SetSpeedUpStart(SpeedUpTimestamp);
+    }
+    m_SpeedUpUsed = now - SpeedUpTimestamp;
+    return m_SpeedUpUsed.TotalSeconds();
 }
 
-bool PlayerAssetsDataModule::CheckSpeedUp() const {
+bool PlayerAssetsDataModule::CheckSpeedUp() {
     return IfSpeedUp && SecondsOfSpeedUp() < SpeedUpTimeLimit;
 }
 
-int PlayerAssetsDataModule::SpeedUpRestSec() const {
+int PlayerAssetsDataModule::SpeedUpRestSec() {
     return Saturated(SpeedUpTimeLimit - static_cast<int64_t>(SecondsOfSpeedUp()));
 }
 
@@ -233,5 +242,6 @@ void PlayerAssetsDataModule::EndSpeedUp() {
     IfSpeedUp = false;
     SpeedUpTimestamp = {};
     SpeedUpTimeLimit = 0;
+    m_SpeedUpUsed = {};
     RefreshIcome();
 }

@@ -49,9 +49,10 @@ public:
     /// Starts a speed-up of that many seconds, or lengthens the recorded one.
     void ExcuteSpeedUp(int timeSpan);
     /// Whether one is recorded and still has time left.
-    bool CheckSpeedUp() const;
-    /// Negative once it is over.
-    int SpeedUpRestSec() const;
+    bool CheckSpeedUp();
+    /// At most its length, and never more than when last asked, though the clock go back. Negative
+    /// once it is over.
+    int SpeedUpRestSec();
     void EndSpeedUp();
 
     // Writing these two neither saves nor announces: SaveCurrencyData does.
@@ -72,9 +73,10 @@ private:
     void RestoreAddtions();
     void RestoreSpeedUp();
     void StoreCurrency() const;
-    double SecondsOfSpeedUp() const;
+    double SecondsOfSpeedUp();
 
     ParkingData m_ParkingDatas;
     int m_ProductionUpLevel = kNoProductionUp;
     int m_CarSaleLevel = kNoCarSale;
+    engine::TimeSpan m_SpeedUpUsed;  ///< Of the recorded speed-up, when last asked.
 };

@@ -1,6 +1,10 @@
+#include "engine/host/preference_file.h"
+#include "engine/host/preferences.h"
 #include "game/garage/economy_manager.h"
 #include "game/garage/merge_utility.h"
 #include "tests/game/garage/garage_game.h"
+#include "tests/support/log_watch.h"
+#include "tests/support/temp_dir.h"
 
 using engine::BigInteger;
 
@@ -45,13 +49,67 @@ TEST(Economy, PricesGrowWithEachPurchaseAndFallWithTheDiscount) {
     EXPECT_EQ(prices.GetCarPriceByGold(4), full * (100 - reduction) / 100);
 }
 
+TEST(Economy, PricesGrowOneBuyAtATimeAndACountBeyondPlayIsMended) {
+    const auto grown = [](BigInteger price, int percent, int buys) {
+        for (int buy = 0; buy < buys; ++buy) price = price * percent / 100;
+        return price;
+    };
+    constexpr int kOneByOne = MergeUtility::kBuysRoundedOneByOne;
+    for (const int buys : {0, 1, 2, 7, 100, kOneByOne})
+        for (const auto& [first, percent] : {std::pair{120, 107}, {14, 107}, {17000, 110}})
+            EXPECT_EQ(MergeUtility::PriceAfter(first, percent, buys), grown(first, percent, buys))
+                << first << " " << buys;
+    const BigInteger edge = grown(120, 107, kOneByOne);
+    EXPECT_EQ(MergeUtility::PriceAfter(120, 107, kOneByOne + 30),
+              edge * BigInteger::Power(107, 30) / BigInteger::Power(100, 30));
+
+    const TempDir folder;
+    const std::string key = "car_buy_times_1";
+    engine::PreferenceFile(folder.Path()).Write({{key, int64_t{10'000'000}}}, {key});
+    LogWatch log;
+    GarageGame game(SavedGarage{}, {.launch = {.dataDir = folder.Path()}});
+    EXPECT_EQ(log.Take("'car_buy_times_1' was damaged"), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(key + "_damaged"), 10'000'000);
+    EXPECT_EQ(PrefsUtility::GetCarBuyTimes(1), PrefsUtility::kMostCarBuys);
+    MergeUtility& prices = MergeUtility::Instance();
+    const BigInteger highest = prices.GetCarPriceByGold(1);
+    EXPECT_EQ(highest, MergeUtility::PriceAfter(120, 107, PrefsUtility::kMostCarBuys));
+    prices.UpdateCarPrice(1);
+    EXPECT_EQ(PrefsUtility::GetCarBuyTimes(1), PrefsUtility::kMostCarBuys);
+    EXPECT_EQ(prices.GetCarPriceByGold(1), highest);
+}
+
+TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBack) {
+    GarageGame game({.cars = {4}});
+    game.Assets().ExcuteSpeedUp(180);
+    game.Wait(4);
+    game.Expect("BtnSpeedUp", "02:56");
+    game.Away(-10 * 3600);
+    game.Wait(0.5);
+    game.Expect("BtnSpeedUp", "02:56");
+    game.Expect("TxtBuff", "X300%");
+    engine::DateTime start;
+    int length = 0;
+    ASSERT_TRUE(PrefsUtility::GetSpeedUpTime(start, length));
+    EXPECT_NEAR((engine::DateTime::Now() - start).TotalSeconds(), 4.5, 0.1);
+
+    game.Wait(176);
+    game.Expect("BtnSpeedUp", "x3");
+    game.Expect("TxtBuff", "X100%");
+    BigInteger payout = 100;
+    EconomyManager::Instacne().ApplySpeedUpScaler(payout);
+    EXPECT_EQ(payout, 100);
+}
+
 TEST(OfflineReward, PaysHalfRateForAnHourThenLessUpToADay) {
     const struct {
-        int secondsAway, speedUp;
+        double secondsAway;
+        int speedUp;
         int gold;  ///< 0 for no form.
     } cases[] = {{60, 0, 0},           {61, 0, 305},          {5'400, 0, 23'400},
                  {86'400, 0, 266'400}, {100'000, 0, 266'400}, {-500, 0, 0},
-                 {100, 180, 1'500},    {5'400, 180, 25'200}};
+                 {100, 180, 1'500},    {5'400, 180, 25'200},  {1e15, 0, 266'400},
+                 {-1e15, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secondsAway);
         GarageGame game(SavedGarage{});
