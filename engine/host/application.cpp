@@ -43,5 +43,6 @@ bool Application::IsPaused() { return Host::Current().IsPaused(); }
 void Application::PauseBehind(Node& front) { Host::Current().PauseBehind(front); }
 void Application::Quit() { Host::Current().RequestQuit(); }
 void Application::Restart() { Host::Current().RequestRestart(); }
+void Application::Fail(std::string reason) { Host::Current().Fail(std::move(reason)); }
 
 }  // namespace engine

@@ -57,10 +57,13 @@ public:
     /// updates, time and input, and frames are drawn; routines, tweens and sound all wait.
     static void PauseBehind(Node& front);
 
-    /// Both take effect at the end of the frame. A restart destroys every node, resets the game's
+    /// These take effect at the end of the frame. A restart destroys every node, resets the game's
     /// statics and loads the start scene again.
     static void Quit();
     static void Restart();
+    /// Quits for a fault that the game cannot go on from: the program ends with `reason` as its
+    /// error and a status that is not 0.
+    static void Fail(std::string reason);
 
     static int& targetFrameRate;   ///< 0 or less is no limit.
     static bool& runInBackground;  ///< Whether frames go on while another window has the focus.

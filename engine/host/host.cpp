@@ -74,6 +74,12 @@ void Host::LoadStartScene() {
 void Host::Run() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
     while (!m_QuitRequested && !quitSignalled) Frame();
+    if (!m_FailureReason.empty()) throw std::runtime_error(m_FailureReason);
+}
+
+void Host::Fail(std::string reason) {
+    if (m_FailureReason.empty()) m_FailureReason = std::move(reason);
+    RequestQuit();
 }
 
 void Host::Frame() {

@@ -33,7 +33,8 @@ public:
     /// Throws DataError.
     void LoadStartScene();
 
-    /// Runs frames until the game, the window, SIGINT or SIGTERM asks to quit.
+    /// Runs frames until the game, the window, SIGINT or SIGTERM asks to quit. Throws
+    /// std::runtime_error with the reason when the game quits with Fail.
     void Run();
 
     /// Waits until the next frame is due and runs it. While paused it only polls the display, and
@@ -48,6 +49,10 @@ public:
 
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
+    /// Quits for a fault that the game cannot go on from. The first reason given counts.
+    void Fail(std::string reason);
+    /// Empty unless Fail was called.
+    const std::string& FailureReason() const { return m_FailureReason; }
     void RequestRestart() { m_RestartRequested = true; }
 
     const LaunchOptions& Options() const { return m_Options; }
@@ -74,6 +79,7 @@ private:
     bool m_Paused = false;
     bool m_QuitRequested = false;
     bool m_RestartRequested = false;
+    std::string m_FailureReason;
 };
 
 /// share/corvane beside the folder of the running program, in the build tree as once installed.

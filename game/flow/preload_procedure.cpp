@@ -1,6 +1,8 @@
 #include "game/flow/preload_procedure.h"
 
 #include "engine/base/describe.h"
+#include "engine/base/format.h"
+#include "engine/host/application.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
@@ -12,6 +14,33 @@
 #include "platform/native/tolmer_sdk_utils.h"
 
 using namespace Bastrel;
+
+namespace {
+
+struct NeededTable {
+    std::string_view name;
+    bool (*hasRows)();
+};
+
+template <class Row>
+constexpr NeededTable Needed() {
+    return {Row::DataTableName,
+            [] { return Mod::DataTable->Contains<Row>() && TableOf<Row>().Count() > 0; }};
+}
+
+/// The tables that the game reads as it starts, and cannot run without. The others may be missing
+/// or empty: what reads them copes.
+constexpr NeededTable kNeededTables[] = {Needed<Scenes_sceneTable>(), Needed<UIForms_uiformTable>(),
+                                         Needed<Car_car>(), Needed<Level_level>(),
+                                         Needed<Commondata_CommonData>()};
+
+const NeededTable* NeededFor(std::string_view assetName) {
+    for (const NeededTable& table : kNeededTables)
+        if (AssetUtility::GetDataTableAsset(table.name) == assetName) return &table;
+    return nullptr;
+}
+
+}  // namespace
 
 ENGINE_TYPE(PreloadProcedure, BaseProcedure);
 
@@ -25,10 +54,24 @@ void PreloadProcedure::OnEnter(Machine&) {
 }
 
 void PreloadProcedure::OnTick(Machine& fsm, float, float) {
+    if (_failed) return;
     for (const auto& [assetName, isLoaded] : _loadedFlag)
         if (!isLoaded) return;
-    InitGame();
+    for (const NeededTable& table : kNeededTables)
+        if (!table.hasRows())
+            return Fail(engine::Format("The data table '{0}' has no rows.", table.name));
+    // A failure is final: the next tick would otherwise start half a game again.
+    try {
+        InitGame();
+    } catch (const std::exception& failure) {
+        return Fail(failure.what());
+    }
     SwitchToScene(fsm, MenuSceneId);
+}
+
+void PreloadProcedure::Fail(std::string_view reason) {
+    _failed = true;
+    engine::Application::Fail(engine::Format("The game cannot start. {0}", reason));
 }
 
 template <class T>
@@ -91,6 +134,8 @@ void PreloadProcedure::OnLoadDataTableSuccess(const DataTableMod::LoadSuccessEve
 
 void PreloadProcedure::OnLoadDataTableFailure(const DataTableMod::LoadFailureEventArgs& e) {
     ReportFailure("data table", e);
+    if (const NeededTable* table = NeededFor(e.AssetName); table && IsMine(e.UserData))
+        Fail(engine::Format("The data table '{0}' cannot be loaded.", table->name));
 }
 
 void PreloadProcedure::OnLoadDictionarySuccess(const LocalizationMod::LoadSuccessEventArgs& e) {

@@ -6,7 +6,8 @@
 #include "game/flow/base_procedure.h"
 
 /// Loads the binary tables, then restores the player and starts the game's services. It stays
-/// current for good if a table fails to load.
+/// current for good if a table fails to load. The game quits with an error when a table that it
+/// cannot run without is missing or empty, or when the start fails.
 class PreloadProcedure final : public BaseProcedure {
 public:
     // Each adds one more asset to wait for.
@@ -34,9 +35,12 @@ private:
     void MarkLoaded(const auto& e);
     void ReportFailure(std::string_view kind, const auto& e) const;
 
+    /// Ends the launch, once.
+    void Fail(std::string_view reason);
     static void InitGame();
     static void RegisterDataModule();
     static void InitDataModule();
 
     std::map<std::string, bool> _loadedFlag;  ///< By asset name.
+    bool _failed = false;
 };

@@ -18,6 +18,12 @@ public:
         Rebuild();
     }
 
+    /// The game's own sources, from the folder "content" of the project, with `files` written over
+    /// them. Tests run from the root of the project.
+    static BuiltContent OfTheGame(const std::map<std::string, std::string>& files) {
+        return BuiltContent(Copy{"content"}, files);
+    }
+
     void Rebuild() {
         result = content::Build({.sourceDir = sources.Path(),
                                  .outputDir = m_Output / "assets",
@@ -35,6 +41,17 @@ public:
     content::BuildResult result;
 
 private:
+    struct Copy {
+        std::string folder;
+    };
+
+    BuiltContent(const Copy& base, const std::map<std::string, std::string>& files) {
+        std::filesystem::copy(base.folder, sources.Path(),
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [name, text] : files) sources.Write(name, text);
+        Rebuild();
+    }
+
     TempDir m_Output;
-    int m_InternalVersion;
+    int m_InternalVersion = 1;
 };

@@ -60,6 +60,7 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         beforeFrame.Emit();
         m_Host->Frame();
+        if (!m_Host->FailureReason().empty()) throw Failure(m_Host->FailureReason());
     }
 }
 

@@ -6,9 +6,12 @@
 #include "game/data/links.h"
 #include "game/flow/build_info.h"
 #include "game/flow/menu_procedure.h"
+#include "game/flow/preload_procedure.h"
 #include "game/legacy/game_race_data.h"
+#include "tests/support/built_content.h"
 #include "tests/support/launch_stage.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/script.h"
 
 namespace {
 
@@ -97,6 +100,39 @@ TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
             stage.log.Take("[Corvane] (Mod)");
             CopyStore(stage.dataDir.Path(), store.Path());
         }
+    }
+}
+
+TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
+    constexpr const char* kCommonData = "tables/Commondata_CommonData.rows.tsv";
+    BuiltContent content = BuiltContent::OfTheGame({{kCommonData, "Id\tNote\tType\tNum\n"}});
+    const struct {
+        std::function<void()> change;
+        const char* reason;
+    } cases[] = {
+        {[] {}, "The data table 'Commondata_CommonData' has no rows."},
+        {[&] {
+             content.sources.Write(kCommonData, "Id\tNote\tType\tNum\n2\tGoldInterval\t1\t4\n");
+         },
+         "There is no common value 1."},
+        {[&] { std::filesystem::remove(content.sources / "tables/Car_car.rows.tsv"); },
+         "The data table 'Car_car' cannot be loaded."},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        content.Rebuild();
+        drive::Driver game({.launch = {.assetDir = content.AssetDir()}});
+        try {
+            drive::Script("wait-for MenuForm").Play(game);
+            ADD_FAILURE() << "The game started.";
+        } catch (const drive::Failure& failure) {
+            EXPECT_THAT(
+                failure.what(),
+                testing::HasSubstr(std::string("line 1: The game cannot start. ") + c.reason));
+        }
+        EXPECT_TRUE(game.GetHost().IsQuitRequested());
+        EXPECT_TRUE(LaunchStage::IsIn<PreloadProcedure>());
+        EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Can not load data table")));
     }
 }
 
