@@ -1,5 +1,6 @@
 #include "game/data/player/player_assets_data_module.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "framework/core/log.h"
@@ -154,7 +155,8 @@ void PlayerAssetsDataModule::RestoreAddtions() {
 
 void PlayerAssetsDataModule::RestoreSpeedUp() {
     IfSpeedUp = PrefsUtility::GetSpeedUpTime(SpeedUpTimestamp, SpeedUpTimeLimit);
-    m_SpeedUpUsed = {};
+    // What was used until the game was left stays used, should the clock have gone back since.
+    m_SpeedUpUsed = std::max(PrefsUtility::GetOffLineTime() - SpeedUpTimestamp, engine::TimeSpan{});
     SpeedUpScaler = CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase);
 }
 

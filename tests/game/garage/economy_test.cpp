@@ -101,6 +101,23 @@ TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBack) {
     EXPECT_EQ(payout, 100);
 }
 
+TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBackWhileTheGameIsClosed) {
+    const TempDir folder;
+    {
+        GarageGame game(SavedGarage{.cars = {4}}, {.launch = {.dataDir = folder.Path()}});
+        game.Away(10 * 3600);
+        game.WaitFor("OffLineRewardForm/BtnGetReward");
+        game.Tap("OffLineRewardForm/BtnGetReward");
+        game.Assets().ExcuteSpeedUp(180);
+        game.Wait(4);
+        game.Quit();
+    }
+    // The next game starts ten hours earlier by the clock.
+    GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}});
+    game.Wait(0.5);
+    game.Expect("BtnSpeedUp", "02:56");
+}
+
 TEST(OfflineReward, PaysHalfRateForAnHourThenLessUpToADay) {
     const struct {
         double secondsAway;
