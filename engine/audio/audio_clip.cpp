@@ -6,6 +6,9 @@ namespace engine {
 
 ENGINE_TYPE(AudioClip, Asset);
 
-void AudioClip::Decode(ByteReader& reader, ReadContext&) { recording = Recording::Read(reader); }
+void AudioClip::Decode(ByteReader& reader, ReadContext&) {
+    recording = Recording::Read(reader);
+    recording.name = name;
+}
 
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/assets/bundle_file.h"
 #include "engine/base/bytes.h"
-
-struct stb_vorbis;
 
 namespace engine {
 
@@ -30,6 +29,8 @@ struct Recording {
     uint32_t frames = 0;
     Bytes bytes;  ///< Empty when they are `stored`.
     std::optional<StoredBytes> stored;
+    std::string name;                   ///< Of its asset, for the log; not stored.
+    mutable bool damageLogged = false;  ///< So that damage is told once, however often it plays.
 
     static Recording Of(std::span<const SoundFrame> frames);
 
@@ -44,16 +45,24 @@ struct Recording {
 class RecordingReader {
 public:
     explicit RecordingReader(std::shared_ptr<const Recording> recording);
+    ~RecordingReader();
 
     void Seek(size_t frame);
 
     /// Fills the start of `frames` and returns how many it filled: fewer only at the end.
-    /// A damaged recording, or one whose file cannot be read, ends early.
+    /// A recording whose file cannot be read ends early. So does compressed sound at the first
+    /// damage in it, with a warning that names it; this reader then stays silent, even after a
+    /// seek.
     size_t Read(std::span<SoundFrame> frames);
 
 private:
+    class Decoder;
+
+    size_t Decode(std::span<SoundFrame> frames);
+    void Fail(std::string_view why, size_t frame);
+
     std::shared_ptr<const Recording> m_Recording;
-    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> m_Decoder;
+    std::unique_ptr<Decoder> m_Decoder;  ///< Of compressed sound, while it can be read.
     size_t m_Next = 0;
 };
 

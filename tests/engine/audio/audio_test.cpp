@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "tests/support/stage.h"
 #include "tests/support/temp_dir.h"
+#include "tools/content/sound/recorder.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,72 @@ TEST(Recording, FromABundleIsReadFromItsFileAndEndsWhereThatIsCutShort) {
 
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     EXPECT_TRUE(FramesOf(clip).empty());
+}
+
+/// Music of a steady hum, compressed as the content tool stores it.
+Recording CompressedHum(double seconds) {
+    content::Waveform sound;
+    for (int i = 0; i < seconds * kSampleRate; ++i)
+        sound.push_back(Vec2(0.3f * std::sin(i % 100 * kPi / 50)));
+    return content::Record(sound);
+}
+
+std::shared_ptr<AudioClip> LoadFromBundle(const Recording& recording, const std::string& name,
+                                          const std::string& path) {
+    ByteWriter stored;
+    recording.Write(stored);
+    const PackedAsset asset = PackAsset(name, "AudioClip", stored.bytes);
+    WriteFile(path, EncodeBundle({&asset}));
+    return std::static_pointer_cast<AudioClip>(Bundle::Open(path)->Load(name));
+}
+
+TEST(Recording, ACompressedOneSeeksToTheFrame) {
+    const auto clip = std::make_shared<AudioClip>();
+    clip->recording = CompressedHum(10.5);
+    const std::vector<SoundFrame> whole = FramesOf(clip);
+    ASSERT_EQ(whole.size(), clip->recording.frames);
+    RecordingReader reader({clip, &clip->recording});
+    for (const size_t from : {size_t{300'000}, size_t{12'345}, size_t{0}, whole.size() - 10}) {
+        reader.Seek(from);
+        std::vector<SoundFrame> part(5'000);
+        part.resize(reader.Read(part));
+        EXPECT_TRUE(std::ranges::equal(part, std::span(whole).subspan(from, part.size()))) << from;
+        EXPECT_EQ(part.size(), std::min<size_t>(5'000, whole.size() - from)) << from;
+    }
+}
+
+TEST(Recording, ADamagedCompressedOneIsNamedOnceAndSilentFromTheDamageOn) {
+    const Recording intact = CompressedHum(11);
+    ASSERT_EQ(intact.encoding, Recording::Encoding::Vorbis);
+    const auto intactClip = std::make_shared<AudioClip>();
+    intactClip->recording = intact;
+    const std::vector<SoundFrame> heard = FramesOf(intactClip);
+
+    // Damaged before it was packed, so that the bundle's checksums agree with it.
+    const struct {
+        size_t at;
+        size_t fewestFrames, mostFrames;
+    } cases[] = {{30, 0, 0}, {intact.bytes.size() / 2, heard.size() / 5, heard.size() * 4 / 5}};
+    for (const auto& c : cases) {
+        LogWatch log;
+        Recording damaged = intact;
+        for (size_t i = 0; i < 64; ++i) damaged.bytes[c.at + i] ^= static_cast<uint8_t>(37 * i + 1);
+        const TempDir folder;
+        const auto clip = LoadFromBundle(damaged, "music/theme", folder / "music.bundle");
+
+        const std::vector<SoundFrame> frames = FramesOf(clip);
+        EXPECT_GE(frames.size(), c.fewestFrames) << c.at;
+        EXPECT_LE(frames.size(), c.mostFrames) << c.at;
+        EXPECT_TRUE(std::ranges::equal(frames, std::span(heard).first(frames.size()))) << c.at;
+
+        // Played again, it meets the damage where it did; looped, it goes on in silence.
+        RecordingReader again({clip, &clip->recording});
+        std::vector<SoundFrame> rest(heard.size());
+        EXPECT_EQ(again.Read(rest), frames.size()) << c.at;
+        again.Seek(0);
+        EXPECT_EQ(again.Read(rest), 0u) << c.at;
+        EXPECT_EQ(log.Take("'music/theme'"), 1) << c.at;
+    }
 }
 
 class Loudspeakers : public testing::Test {
