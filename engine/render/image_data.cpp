@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -65,9 +66,20 @@ DecodedPng::DecodedPng(const Png& png) : m_Pixels(nullptr, stbi_image_free) {
 
 void DecodedPng::Decode(ByteView png) {
     if (!AsText(png).starts_with("\x89PNG")) throw DataError("The picture is not a PNG file.");
+    if (png.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw DataError("The PNG file is too large.");
+    const int size = static_cast<int>(png.size());
     int channels = 0;
-    m_Pixels.reset(reinterpret_cast<Pixel*>(stbi_load_from_memory(
-        png.data(), static_cast<int>(png.size()), &m_Width, &m_Height, &channels, sizeof(Pixel))));
+    if (!stbi_info_from_memory(png.data(), size, &m_Width, &m_Height, &channels))
+        throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));
+    if (m_Width < 1 || m_Height < 1 || m_Width > kLargestPictureSide ||
+        m_Height > kLargestPictureSide) {
+        throw DataError(fmt::format("The PNG is {} by {} pixels, more than {} on a side.",
+                                    static_cast<unsigned>(m_Width), static_cast<unsigned>(m_Height),
+                                    kLargestPictureSide));
+    }
+    m_Pixels.reset(reinterpret_cast<Pixel*>(
+        stbi_load_from_memory(png.data(), size, &m_Width, &m_Height, &channels, sizeof(Pixel))));
     if (!m_Pixels) throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));
 }
 

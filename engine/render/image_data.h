@@ -40,12 +40,16 @@ private:
     std::variant<Bytes, StoredBytes> m_Bytes;
 };
 
+/// No texture of the game is larger on a side, nor may a picture from outside be.
+inline constexpr int kLargestPictureSide = 4096;
+
 /// A PNG file's pixels, rows from the top down, where the decoder left them, which spares a large
 /// picture a copy on its way to the graphics device. Decoding one needs no graphics context, so
 /// several may be decoded at once on other threads.
 class DecodedPng {
 public:
-    /// Throws DataError for anything but a whole PNG file.
+    /// Throws DataError for anything but a whole PNG file, and for one larger on a side than
+    /// kLargestPictureSide, which is refused from its header before anything is decoded.
     explicit DecodedPng(ByteView png);
     explicit DecodedPng(const Png& png);
 

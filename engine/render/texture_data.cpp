@@ -1,5 +1,7 @@
 #include "engine/render/texture_data.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/bundle.h"
 
 namespace engine {
@@ -7,6 +9,12 @@ namespace {
 
 /// Enlarging a level by this much does not show.
 constexpr float kTolerableZoom = 1.05f;
+
+/// A level halves the one before at most, down to a pixel.
+constexpr size_t kMostLevels = 13;
+
+/// Its size, its scale, and the count of its PNG file's bytes.
+constexpr size_t kLeastLevelBytes = 4 * sizeof(uint32_t);
 
 }  // namespace
 
@@ -19,12 +27,18 @@ int TextureData::LevelFor(float screenScale) const {
 TextureData TextureData::Decode(ByteView bytes) {
     ByteReader reader(bytes);
     TextureData data;
-    data.levels.resize(reader.ReadCount());
-    if (data.levels.empty()) throw DataError("The texture has no pixels.");
-    for (Level& level : data.levels) {
+    const size_t levels = reader.ReadCount(kLeastLevelBytes);
+    if (levels == 0) throw DataError("The texture has no pixels.");
+    if (levels > kMostLevels) throw DataError(fmt::format("A texture of {} levels.", levels));
+    for (Level& level : data.levels = std::vector<Level>(levels)) {
         level.width = reader.Read<int32_t>();
         level.height = reader.Read<int32_t>();
         level.scale = reader.Read<float>();
+        if (level.width < 1 || level.height < 1 || level.width > kLargestPictureSide ||
+            level.height > kLargestPictureSide) {
+            throw DataError(
+                fmt::format("A texture of {} by {} pixels.", level.width, level.height));
+        }
         const ByteView png = reader.Take(reader.ReadCount());
         if (auto stored = Bundle::StoredBytesOf(png))
             level.png = Png(std::move(*stored));

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/console.h"
 #include "engine/render/frame.h"
 
 namespace engine::gl {
@@ -170,7 +172,7 @@ void TextureCache::DecodeNewPictures(std::span<const FrameBatch> batches) {
         if (!texture || texture->GetKind() != Texture::Kind::Picture) continue;
         const auto copy = static_cast<size_t>(&CopyOf(*texture) - m_Copies.data());
         const int level = m_Copies[copy].level;
-        if (m_Copies[copy].version != level &&
+        if (m_Copies[copy].version != level && !m_Copies[copy].isDamaged &&
             std::ranges::find(m_Due, copy, &Due::copy) == m_Due.end())
             m_Due.push_back({copy, &texture->Data(), level});
     }
@@ -219,8 +221,21 @@ void TextureCache::BindPicture(const Texture& texture) {
     const int level = copy.level;
     if (copy.version == level) return glBindTexture(GL_TEXTURE_2D, copy.name);
     glDeleteTextures(1, &copy.name);
-    if (copy.failure) std::rethrow_exception(std::exchange(copy.failure, nullptr));
-    if (!copy.decoded) copy.decoded = DecodeLevel(texture.Data(), level);
+    try {
+        if (copy.failure) std::rethrow_exception(std::exchange(copy.failure, nullptr));
+        if (!copy.decoded && !copy.isDamaged) copy.decoded = DecodeLevel(texture.Data(), level);
+    } catch (const DataError& failure) {
+        Console::Warning(
+            fmt::format("The picture '{}' shows as clear. {}", texture.name, failure.what()));
+        copy.isDamaged = true;
+    }
+    if (copy.isDamaged) {
+        constexpr Pixel kClear{};
+        copy.name = NewTexture(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+        copy.bytes = UploadLevel(0, 1, 1, &kClear);
+        copy.version = level;
+        return;
+    }
     const Upload upload = UploadPicture(texture.Data(), *copy.decoded);
     copy.decoded.reset();
     copy.name = upload.name;

@@ -25,8 +25,8 @@ public:
     /// nor within the budget. `screenScale`, in pixels per canvas unit, chooses the level at which
     /// pictures are kept, unless `frame` draws one smaller: then it is kept at a coarser level that
     /// still has a texel for each pixel, until it is drawn larger. The pictures that `frame` draws
-    /// and that have no copy at their level are decoded side by side, on other threads; one that
-    /// is damaged throws when it is bound.
+    /// and that have no copy at their level are decoded side by side, on other threads. One that
+    /// is damaged is told of once, when it is bound, and shows as clear from then on.
     void BeginFrame(float screenScale, const Frame& frame);
 
     void Bind(const Texture& texture);
@@ -46,6 +46,7 @@ private:
         /// Of the level that this frame uploads, decoded ahead and upside down.
         std::optional<DecodedPng> decoded;
         std::exception_ptr failure;  ///< Of decoding it.
+        bool isDamaged = false;      ///< Its copy is clear.
     };
 
     /// A picture that this frame decodes ahead.

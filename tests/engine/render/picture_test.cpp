@@ -339,6 +339,43 @@ TEST_F(Picture, PicturesFirstShownTogetherEachShowTheirOwnPixels) {
     }
 }
 
+TEST_F(Picture, ADamagedPictureIsToldOfOnceAndShowsAsClear) {
+    TextureData stored;
+    const std::string_view damaged = "\x89PNG and then nothing of the kind";
+    stored.levels.push_back({8, 8, 1, Bytes(damaged.begin(), damaged.end())});
+    const Bytes bytes = stored.Encode();
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures.push_back(std::make_unique<Texture>());
+        pictures.back()->name = "ui/damaged" + std::to_string(i);
+        ByteReader reader(bytes);
+        ReadContext links;
+        pictures.back()->Decode(reader, links);
+    }
+    pictures.push_back(std::make_unique<Texture>(ImageData(8, 8, {0, 255, 0, 255})));
+    auto& painter = Node::Create("Painter").Add<Painter>();
+    painter.overlay = true;
+    painter.paint = [&](DrawList& list) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const Vec2 corner(0, i * kHeight / 3);
+            const auto at = [&](Vec2 uv) {
+                return FlatVertex{Vec3(corner + uv * Vec2(kWidth, kHeight / 3), 0), uv};
+            };
+            const FlatVertex quad[] = {at({0, 0}), at({0, 1}), at({1, 1}), at({1, 0})};
+            list.AddQuads(pictures[i].get(), quad, Mat4(1));
+        }
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        const ImageData shown = display.Capture();
+        for (int i = 0; i < 3; ++i) {
+            const Pixel expected = i < 2 ? Pixel{0, 0, 0, 255} : Pixel{0, 255, 0, 255};
+            EXPECT_EQ(shown.At(kWidth / 2, kHeight - (2 * i + 1) * kHeight / 6), expected) << i;
+        }
+    }
+    for (const char* name : {"'ui/damaged0'", "'ui/damaged1'"})
+        EXPECT_EQ(stage.log.Take(name), 1) << name;
+}
+
 TEST_F(Picture, APictureLetGoOfWhileHiddenShowsAsBeforeWhenItReturns) {
     const auto noise = [](int size, uint64_t seed) {
         ImageData image(size, size);

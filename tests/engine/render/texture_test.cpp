@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <fstream>
 
@@ -61,6 +63,63 @@ TEST(Texture, FromABundleReadsItsPictureFromTheFileUntilThatChanges) {
     file.put('?');
     file.close();
     EXPECT_THROW(decode(*changed), DataError);
+}
+
+/// The most memory this process has held at once, in bytes.
+size_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
+}
+
+/// A PNG of one pixel whose header says it is `width` by `height`, in shades of grey, which the
+/// decoder turns into four times the bytes.
+Bytes PngThatSays(uint32_t width, uint32_t height) {
+    Bytes png = ImageData(1, 1).ToPng();
+    constexpr size_t kHeader = 12, kHeaderBody = 13;  // After the signature: length, "IHDR".
+    png[kHeader + 4 + 9] = 0;                         // Grey.
+    for (const auto& [at, value] : {std::pair{kHeader + 4, width}, {kHeader + 8, height}}) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    }
+    const uint32_t crc = Crc32(ByteView(png).subspan(kHeader, 4 + kHeaderBody));
+    for (int i = 0; i < 4; ++i)
+        png[kHeader + 4 + kHeaderBody + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(Png, LargerThanATextureCanBeIsRefusedBeforeItIsDecoded) {
+    const size_t before = PeakMemory();
+    for (const auto& [width, height] : {std::pair{30'000u, 16'000u}, {4097u, 1u}, {1u, 70'000u}}) {
+        const Bytes png = PngThatSays(width, height);
+        EXPECT_LT(png.size(), 120u);
+        try {
+            DecodedPng decoded(png);
+            ADD_FAILURE() << width << " by " << height << " is decoded.";
+        } catch (const DataError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(fmt::format("{} by {}", width, height)));
+        }
+    }
+    EXPECT_LT(PeakMemory() - before, 64u << 20);
+    EXPECT_EQ(ImageData::FromPng(ByteView(ImageData(1, 1).ToPng())), ImageData(1, 1));
+}
+
+TEST(Texture, AskingForMoreLevelsOrPixelsThanItsBytesHoldIsRefusedAtOnce) {
+    // Eight megabytes of nothing deflate to about eight kilobytes.
+    ByteWriter levels;
+    levels.WriteCount(8'000'000);
+    levels.Append(Bytes(8'000'000));
+    TextureData huge;
+    huge.levels.push_back({100'000, 100'000, 1, ImageData(1, 1).ToPng()});
+    const PackedAsset assets[] = {PackAsset("levels", "Texture", levels.bytes),
+                                  PackAsset("huge", "Texture", huge.Encode())};
+    EXPECT_LT(assets[0].stored.size(), 10'000u);
+    const TempDir folder;
+    const std::string path = folder / "pictures.bundle";
+    WriteFile(path, EncodeBundle({&assets[0], &assets[1]}));
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(path);
+    const size_t before = PeakMemory();
+    for (const char* name : {"levels", "huge"}) EXPECT_THROW(bundle->Load(name), DataError) << name;
+    EXPECT_LT(PeakMemory() - before, 64u << 20);
 }
 
 }  // namespace
