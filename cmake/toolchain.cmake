@@ -16,8 +16,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Fused multiply-adds would make a run's results depend on the processor.
 add_compile_options(-ffp-contract=off)
 
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # -Wrestrict misfires on std::string concatenation in g++ 12.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict)
+endif()
 # Sanitizers make the compiler warn of what cannot happen.
 if(CORVANE_WERROR AND NOT CORVANE_SANITIZERS)
     add_compile_options(-Werror)
@@ -28,6 +31,10 @@ if(CORVANE_SANITIZERS)
     add_compile_options(-fsanitize=${CORVANE_SANITIZERS} -DNDEBUG -fno-sanitize-recover=all
         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CORVANE_SANITIZERS})
+    # clang 14 cannot place the checks of calls through function pointers beside coverage tables.
+    if(CORVANE_SANITIZERS MATCHES "fuzzer")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -62,7 +62,7 @@ std::vector<MeshEdge> FindEdges(const MeshData& mesh, std::span<const uint8_t> p
         const Vec3 myArea = AreaVector(mesh, mine), theirArea = AreaVector(mesh, theirs);
         const float mySize = glm::length(myArea), theirSize = glm::length(theirArea);
         if (!sharp && glm::dot(myArea, theirArea) >= kFlatCosine * mySize * theirSize) continue;
-        MeshEdge& edge = edges.emplace_back(sides[i - 1].index, sides[i].index, sharp);
+        MeshEdge& edge = edges.emplace_back(MeshEdge{sides[i - 1].index, sides[i].index, sharp});
         if (theirSize < mySize) std::swap(edge.side, edge.otherSide);
     }
     return edges;

@@ -64,7 +64,8 @@ void ShapedText::AddRun(std::string_view text, std::string_view run, FontRole ro
     Font* font = run.empty() ? nullptr : FontFor(role);
     if (!font) return;
     for (const ShapedGlyph& shaped : font->Shape(run)) {
-        Glyph& glyph = m_Glyphs.emplace_back(shaped, role, span.color, span.bold, span.italic);
+        Glyph& glyph =
+            m_Glyphs.emplace_back(Glyph{shaped, role, span.color, span.bold, span.italic});
         glyph.source += static_cast<uint32_t>(run.data() - text.data());
         if (span.icon) glyph.offset.y -= kIconDrop;
     }

@@ -58,7 +58,7 @@ private:
             m_Pages.push_back(std::make_unique<DistanceTexture>(kPageWidth, kPageHeight));
             top = 0;
         }
-        return m_Shelves.emplace_back(m_Pages.back().get(), top, height, width);
+        return m_Shelves.emplace_back(Shelf{m_Pages.back().get(), top, height, width});
     }
 
     std::vector<std::unique_ptr<DistanceTexture>> m_Pages;
