@@ -74,6 +74,7 @@ private:
     static size_t ReadBytes(void* into, size_t size, size_t count, void* source) {
         auto& self = *static_cast<Decoder*>(source);
         const size_t bytes = std::min(size * count, self.m_Bytes.size() - self.m_At);
+        if (bytes == 0) return 0;  // An empty stream has no data to copy from.
         std::memcpy(into, self.m_Bytes.data() + self.m_At, bytes);
         self.m_At += bytes;
         return size == 0 ? 0 : bytes / size;
