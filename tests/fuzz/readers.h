@@ -1,0 +1,19 @@
+#pragma once
+
+// Entry points that feed outside bytes to the readers of the store's content. The fuzzers call
+// them, and so does a test that replays the corpus of seeds and of inputs that once failed. Each
+// returns 0. A DataError is a refusal, as it should be; anything else gets out, to be found.
+
+#include <cstdint>
+#include <span>
+
+namespace fuzz {
+
+using Input = std::span<const uint8_t>;
+
+int FuzzPicture(Input bytes);  ///< A PNG file.
+int FuzzSound(Input bytes);    ///< A sound asset's bytes, played through, also after seeks.
+int FuzzTexture(Input bytes);  ///< A texture asset's bytes, and its levels' pictures.
+int FuzzBundle(Input bytes);   ///< A bundle's file, and every asset in it.
+
+}  // namespace fuzz
