@@ -19,6 +19,23 @@ void FlipRowsOf(std::span<Pixel> pixels, int width, int height) {
     }
 }
 
+/// The decoder sets aside room for a chunk's data before it reads it, so a chunk that says it is
+/// larger than the file is refused first.
+void CheckChunks(ByteView png) {
+    constexpr size_t kSignature = 8, kFraming = 12;  // Length, type and CRC.
+    ByteView rest = png.subspan(std::min(png.size(), kSignature));
+    while (rest.size() >= kFraming) {
+        const uint32_t length = uint32_t{rest[0]} << 24 | uint32_t{rest[1]} << 16 |
+                                uint32_t{rest[2]} << 8 | uint32_t{rest[3]};
+        if (length > rest.size() - kFraming)
+            throw DataError(fmt::format("The PNG is cut short: a chunk of {} bytes has {} left.",
+                                        length, rest.size() - kFraming));
+        if (AsText(rest.subspan(4, 4)) == "IEND") return;
+        rest = rest.subspan(kFraming + length);
+    }
+    throw DataError("The PNG is cut short.");
+}
+
 }  // namespace
 
 ImageData::ImageData(int width, int height, Pixel fill)
@@ -68,6 +85,7 @@ void DecodedPng::Decode(ByteView png) {
     if (!AsText(png).starts_with("\x89PNG")) throw DataError("The picture is not a PNG file.");
     if (png.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         throw DataError("The PNG file is too large.");
+    CheckChunks(png);
     const int size = static_cast<int>(png.size());
     int channels = 0;
     if (!stbi_info_from_memory(png.data(), size, &m_Width, &m_Height, &channels))

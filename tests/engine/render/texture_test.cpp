@@ -103,6 +103,18 @@ TEST(Png, LargerThanATextureCanBeIsRefusedBeforeItIsDecoded) {
     EXPECT_EQ(ImageData::FromPng(ByteView(ImageData(1, 1).ToPng())), ImageData(1, 1));
 }
 
+TEST(Png, WhoseChunkSaysItIsLargerThanTheFileIsRefusedBeforeRoomIsMadeForIt) {
+    Bytes png = ImageData(1, 1).ToPng();
+    const uint8_t hugeChunk[] = {0x46, 0, 0, 0x0d, 'I', 'D', 'A', 'T', 'B'};
+    png.insert(png.end() - 12, std::begin(hugeChunk), std::end(hugeChunk));
+    try {
+        DecodedPng decoded{ByteView(png)};
+        ADD_FAILURE() << "It is decoded.";
+    } catch (const DataError& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("a chunk of 1174405133 bytes"));
+    }
+}
+
 TEST(Texture, AskingForMoreLevelsOrPixelsThanItsBytesHoldIsRefusedAtOnce) {
     // Eight megabytes of nothing deflate to about eight kilobytes.
     ByteWriter levels;
