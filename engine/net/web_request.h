@@ -29,6 +29,9 @@ public:
     /// What a response may hold when its caller knows no better: 64 MiB, more than twice the
     /// whole of the game's assets.
     static constexpr int64_t kMostBytesByDefault = int64_t{64} << 20;
+    /// How long a transfer may take when its caller knows no better: ten minutes, an end to a
+    /// sender that drips its bytes for ever.
+    static constexpr int kLongestSecondsByDefault = 600;
 
     struct Options {
         std::string uri;
@@ -36,7 +39,7 @@ public:
         /// Makes it a POST of those bytes, as an encoded form unless a header says otherwise.
         std::optional<std::string> post;
         NamedTexts headers;
-        int timeoutSeconds = 0;  ///< For the whole transfer; 0 is no limit.
+        int timeoutSeconds = kLongestSecondsByDefault;  ///< For the whole transfer; 0 is no limit.
 
         /// The transfer fails as soon as the body grows past this, or announces that it will.
         int64_t mostBytes = kMostBytesByDefault;

@@ -35,4 +35,12 @@ TEST(HttpTool, CallsBackWithTheResponseOrTheError) {
     EXPECT_EQ(await(), "failed: A header holds a line break.");
 }
 
+TEST(HttpTool, RequestsHaveADeadlineThoughItNamesNone) {
+    // Ten minutes: far longer than any request of the game's needs, and an end all the same to a
+    // sender that drips its bytes for ever.
+    const int deadline = engine::WebRequest::Options{}.timeoutSeconds;
+    EXPECT_GT(deadline, 0);
+    EXPECT_LE(deadline, 600);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/net/web_request.h"
 #include "framework/core/event/payload.h"
 #include "framework/resource/web/transfer_mod.h"
 
@@ -79,7 +80,7 @@ private:
     void OnDownloadSuccess(const DownloadTask& task, int size);
     void OnDownloadFailure(const DownloadTask& task, const std::string& message);
 
-    float _deadline = 600;
+    float _deadline = engine::WebRequest::kLongestSecondsByDefault;
 };
 
 }  // namespace Bastrel

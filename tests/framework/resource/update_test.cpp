@@ -340,6 +340,18 @@ TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {
         response.set_content(request.get_header_value("Pragma") + " " + request.body, "a/b");
     });
     server.Get("/broken", [](auto&, Response& response) { response.status = 500; });
+    server.Get("/endless", [](auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
+            static const std::string block(64 << 10, 'x');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    server.Get("/drip", [](auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
+            usleep(20'000);
+            return sink.write("x", 1);
+        });
+    });
     server.Get("/escape",
                [](auto&, Response& response) { response.set_redirect("file:///etc/passwd"); });
     server.Start();
@@ -362,7 +374,9 @@ TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {
     EXPECT_EQ(outcome("echo", engine::WebForm{{{"a", "1"}, {"b", "="}}}), "no-cache a=1&b=%3D");
     EXPECT_EQ(outcome("broken", {}), "Web request http error: 500");
     EXPECT_EQ(outcome("escape", {}), "Unsupported protocol");
+    EXPECT_EQ(outcome("endless", {}), "More than the 67108864 bytes expected arrived.");
     web.SetTimeout(1);
+    EXPECT_EQ(outcome("drip", {}), "Timeout");
     EXPECT_EQ(outcome("echo", 7), "Timeout");
     EXPECT_EQ(stage.log.Take("The post data is invalid."), 1);
 }
