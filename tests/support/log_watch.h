@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
         engine::Console::Flush();
         return static_cast<int>(std::erase_if(
             m_Lines, [text](const Line& line) { return line.text.find(text) != line.text.npos; }));
+    }
+
+    /// How many of the lines not yet taken are errors.
+    int Errors() const {
+        engine::Console::Flush();
+        return static_cast<int>(
+            std::ranges::count(m_Lines, engine::Severity::Error, &Line::severity));
     }
 
 private:

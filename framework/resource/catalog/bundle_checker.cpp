@@ -214,15 +214,24 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
 }
 
 bool ResourceMod::BundleChecker::ParseResourceList(ByteView bytes, bool readOnly) {
-    return ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
-        if (readOnly) {
+    if (readOnly)
+        return ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
             _resources.ReadOnlyBundleInfos.emplace(name, copy);
-            return GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
-        }
+            GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
+        });
+    // The store's list is deleted when it fails, so none of it is used then: the copies it names
+    // are judged as absent, like those of a store without a list.
+    std::vector<std::pair<BundleName, BundleCopy>> copies;
+    if (!ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
+            copies.emplace_back(name, copy);
+        }))
+        return false;
+    for (const auto& [name, copy] : copies) {
         GetOrAddCheckInfo(name).SetReadWriteInfo(copy);
         if (!_resources.ReadWriteBundleInfos.emplace(name, copy).second)
             Log::Warning("Bundle info '{0}' is already exist.", name);
-    });
+    }
+    return true;
 }
 
 CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name) {

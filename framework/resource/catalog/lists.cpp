@@ -104,7 +104,9 @@ bool ReadResourceList(engine::ByteView bytes,
     }
     return true;
 } catch (const DataError& failure) {
-    Log::Error("Parse resource list exception '{0}'.", failure.what());
+    // Only a warning: the store's list is dropped and the store goes on without it, and the
+    // shipped list's reader reports its own failure as an error.
+    Log::Warning("Parse resource list exception '{0}'.", failure.what());
     return false;
 }
 

@@ -59,7 +59,7 @@ std::optional<int> ParseVersionListHeader(engine::ByteReader& reader,
 /// store, or when the bundles that match `variant` name an asset twice.
 std::vector<BundleRecord> ReadVersionListBody(engine::ByteReader& reader, std::string_view variant);
 
-/// Hands each record to `take`. False, after a message, when the list is invalid from some point.
+/// Hands each record to `take`. False, after a warning, when the list is invalid from some point.
 bool ReadResourceList(engine::ByteView bytes,
                       const std::function<void(const BundleName&, BundleCopy)>& take);
 

@@ -68,14 +68,25 @@ void CopyStore(const std::string& from, const std::string& to) {
     }
 }
 
-TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
+/// A store's version list that names newer tables than the shipped ones, but their bytes are the
+/// shipped ones, which fail its checksum.
+struct Tables {
+    engine::Bytes shipped, versionList;
+    uint32_t crc;
+};
+Tables NewerTables() {
     const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
-    const engine::Bytes tables = engine::ReadFile(shipped + "tables.dat").value();
-    engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
-    const size_t crcAt = ChecksumAt(versionList, "tables");
-    versionList[crcAt] ^= 1;
-    const uint32_t crc =
-        engine::ByteReader(engine::ByteView(versionList).subspan(crcAt)).Read<uint32_t>();
+    Tables newer{engine::ReadFile(shipped + "tables.dat").value(),
+                 engine::ReadFile(shipped + "version.dat").value(), 0};
+    const size_t crcAt = ChecksumAt(newer.versionList, "tables");
+    newer.versionList[crcAt] ^= 1;
+    newer.crc =
+        engine::ByteReader(engine::ByteView(newer.versionList).subspan(crcAt)).Read<uint32_t>();
+    return newer;
+}
+
+TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
+    const auto [tables, versionList, crc] = NewerTables();
 
     // The store says that it holds the newer tables, but holds the shipped ones: wrong, missing,
     // or cut short.
@@ -133,6 +144,35 @@ TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
         EXPECT_TRUE(game.GetHost().IsQuitRequested());
         EXPECT_TRUE(LaunchStage::IsIn<PreloadProcedure>());
         EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Can not load data table")));
+    }
+}
+
+TEST(Launch, ADamagedListOfTheStoreIsWarnedOfAndTheShippedBundlesAreUsed) {
+    const auto [tables, versionList, crc] = NewerTables();
+
+    // The newer tables, and a list that names them but is cut short in its next entry.
+    const TempDir store;
+    Bastrel::WriteResourceList(
+        store / "list.dat",
+        {{{"tables", ""}, {static_cast<int>(tables.size()), crc}}, {{"zz", ""}, {1, 1}}});
+    const engine::Bytes whole = engine::ReadFile(store / "list.dat").value();
+    for (const size_t cut : {size_t{3}, whole.size() - 14}) {
+        SCOPED_TRACE(cut);
+        LaunchStage stage;
+        engine::WriteFile(stage.dataDir / "version.dat", versionList);
+        engine::WriteFile(stage.dataDir / "tables.dat", tables);
+        engine::WriteFile(stage.dataDir / "list.dat",
+                          engine::ByteView(whole).first(whole.size() - cut));
+        stage.LaunchToSceneSwitch();
+        RaceLink::DataLoaded.Emit();
+        ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
+        EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
+        EXPECT_EQ(stage.log.Errors(), 0);
+        EXPECT_EQ(stage.log.Take("Read write resources list is invalid."), 1);
+        EXPECT_EQ(stage.log.Take("Parse resource list exception"), 1);
+        EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
+        EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "list.dat"));
+        stage.log.Take("[Corvane] (Mod)");
     }
 }
 
