@@ -92,7 +92,8 @@ public:
     void UnloadScene(const std::string& assetName, const SceneUnloadCallbacks& unloadCallbacks,
                      const std::any& userData = {});
 
-    /// Reads a whole file, from this machine or the web, and calls back in a later frame.
+    /// Reads a whole file, from this machine or the web, and calls back in a later frame. Either
+    /// fails past engine::WebRequest::kMostBytesByDefault, the most that a download brings.
     void LoadBytes(std::string fileUri, LoadBytesCallback loadCallback);
 
     int TotalBundleLoadAgentCount() const { return _loadPool.TotalAgentCount(); }

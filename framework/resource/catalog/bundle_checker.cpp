@@ -203,10 +203,13 @@ void ResourceMod::BundleChecker::ParseReadOnlyResourceList(const std::string&, B
 }
 
 void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, ByteView bytes,
-                                                            const std::string&) {
+                                                            const std::string& message) {
     if (std::exchange(_rwResourceListReady, true))
         return Log::Warning("Read write resources list has been parsed.");
-    if (!bytes.empty() && !ParseResourceList(bytes, false)) {
+    if (bytes.empty() && !message.empty()) {
+        Log::Warning("Read write resources list load error, {0}", message);
+        Delete(_rwResourceListPath);
+    } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
         Delete(_rwResourceListPath);
     }

@@ -1,5 +1,7 @@
 // The resource module's requests to load and unload.
 
+#include <filesystem>
+
 #include "engine/assets/scene_loader.h"
 #include "engine/base/files.h"
 #include "engine/net/web_request.h"
@@ -18,7 +20,16 @@ engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback)
     constexpr std::string_view kFileScheme = "file://";
     co_await engine::NextFrame();
     if (fileUri.starts_with(kFileScheme)) {
-        const auto bytes = engine::ReadFile(fileUri.substr(kFileScheme.size()));
+        // A file is held to the ceiling of a download: one that no download could have brought
+        // would only be read whole to be refused, or not fit in memory at all.
+        const std::string path = fileUri.substr(kFileScheme.size());
+        std::error_code unknown;
+        const auto size = static_cast<int64_t>(std::filesystem::file_size(path, unknown));
+        if (!unknown && size > engine::WebRequest::kMostBytesByDefault)
+            co_return loadCallback(fileUri, {},
+                                   engine::Format("It has {0} bytes, more than {1}.", size,
+                                                  engine::WebRequest::kMostBytesByDefault));
+        const auto bytes = engine::ReadFile(path);
         if (!bytes)
             co_return loadCallback(fileUri, {}, engine::Format("Cannot read '{0}'.", fileUri));
         co_return loadCallback(fileUri, *bytes, "");
