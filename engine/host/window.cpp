@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/resources.h"
+#include "engine/base/console.h"
 #include "engine/base/screen.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -40,7 +41,13 @@ Key KeyOf(SDL_Keycode code) {
 }
 
 void SetIcon(SDL_Window* window, const Sprite& icon) {
-    ImageData image = icon.Pixels();
+    ImageData image;
+    try {
+        image = icon.Pixels();
+    } catch (const DataError& failure) {
+        return Console::Warning(
+            fmt::format("The window keeps its own icon: '{}'. {}", icon.name, failure.what()));
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -13,13 +13,25 @@ Sprite::Sprite(std::shared_ptr<Texture> whole) : texture(std::move(whole)) {
 void Sprite::Decode(ByteReader& reader, ReadContext& links) {
     ReadValue(texture, reader.ReadString(), links);
     static_cast<SpriteShape&>(*this) = reader.Read<SpriteShape>();
+    const auto within = [](float at) { return at >= 0 && at <= 1; };  // False for NaN.
+    for (const Vec2 corner : {uv.min, uv.max})
+        if (!within(corner.x) || !within(corner.y))
+            throw DataError("The sprite lies outside its texture.");
+    if (uv.min.x > uv.max.x || uv.min.y > uv.max.y)
+        throw DataError("The sprite's corners are the wrong way round.");
 }
 
 ImageData Sprite::Pixels() const {
-    const ImageData whole = ImageData::FromPng(texture->Data().levels.back().png);
+    const std::vector<TextureData::Level>& levels = texture->Data().levels;
+    if (levels.empty()) throw DataError("The sprite's texture has no picture.");
+    const ImageData whole = ImageData::FromPng(levels.back().png);
+    // A sprite made in code may reach beyond its texture: only what lies within it is read.
     const Vec2 texels(whole.width, whole.height);
-    const glm::ivec2 corner(Vec2(uv.min.x, 1 - uv.max.y) * texels);
-    const glm::ivec2 extent(uv.Size() * texels);
+    const auto clamped = [&](Vec2 uvCorner) {
+        return glm::ivec2(glm::clamp(uvCorner * texels, Vec2(0), texels));
+    };
+    const glm::ivec2 corner = clamped({uv.min.x, 1 - uv.max.y});
+    const glm::ivec2 extent = glm::max(clamped({uv.max.x, 1 - uv.min.y}) - corner, 0);
     ImageData part(extent.x, extent.y);
     for (int y = 0; y < part.height; ++y) {
         for (int x = 0; x < part.width; ++x) {

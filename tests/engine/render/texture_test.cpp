@@ -5,9 +5,11 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/assets/bundle.h"
 #include "engine/base/files.h"
+#include "engine/render/sprite.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -132,6 +134,67 @@ TEST(Texture, AskingForMoreLevelsOrPixelsThanItsBytesHoldIsRefusedAtOnce) {
     const size_t before = PeakMemory();
     for (const char* name : {"levels", "huge"}) EXPECT_THROW(bundle->Load(name), DataError) << name;
     EXPECT_LT(PeakMemory() - before, 64u << 20);
+}
+
+/// Gives every link to a texture the one it holds.
+struct TextureLinks : ReadContext {
+    std::shared_ptr<Object> FindAsset(const Value&, const Type&) override { return texture; }
+    std::shared_ptr<Texture> texture;
+};
+
+TEST(Sprite, WhosePlaceIsNotWithinItsTextureIsRefused) {
+    ImageData image(4, 2, {200, 100, 50, 255});
+    image.At(3, 0) = {10, 20, 30, 255};
+    TextureData stored;
+    stored.levels.push_back({4, 2, 1, image.ToPng()});
+    const Bytes texture = stored.Encode();
+    TextureLinks links;
+    links.texture = std::make_shared<Texture>();
+    ByteReader textureReader(texture);
+    links.texture->Decode(textureReader, links);
+
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        Rect uv;
+        bool isRefused;
+    } cases[] = {{{{0, 0}, {1, 1}}, false},
+                 {{{0.75f, 0.5f}, {1, 1}}, false},
+                 {{{0.5f, 0.5f}, {0.5f, 0.5f}}, false},
+                 {{{-0.25f, 0}, {1, 1}}, true},
+                 {{{0, 0}, {1, 3}}, true},
+                 {{{0.75f, 0}, {0.25f, 1}}, true},
+                 {{{kNan, 0}, {1, 1}}, true},
+                 {{{0, 0}, {1, kInfinity}}, true}};
+    for (const auto& c : cases) {
+        ByteWriter writer;
+        writer.WriteString("atlas");
+        writer.Write(SpriteShape{.size = {4, 2}, .trimmed = {{0, 0}, {4, 2}}, .uv = c.uv});
+        ByteReader reader(writer.bytes);
+        Sprite sprite;
+        const auto described =
+            fmt::format("{},{} to {},{}", c.uv.min.x, c.uv.min.y, c.uv.max.x, c.uv.max.y);
+        if (c.isRefused) {
+            EXPECT_THROW(sprite.Decode(reader, links), DataError) << described;
+        } else {
+            sprite.Decode(reader, links);
+            const ImageData pixels = sprite.Pixels();
+            EXPECT_EQ(pixels.width, static_cast<int>(4 * c.uv.Size().x)) << described;
+            if (pixels.width == 1) {
+                EXPECT_EQ(pixels.At(0, 0), (Pixel{10, 20, 30, 255}));
+            }
+        }
+    }
+
+    // One made in code may lie beyond its texture: only what is within it is read.
+    Sprite beyond(links.texture);
+    beyond.uv = {{-3, -1}, {2, 5}};
+    EXPECT_EQ(beyond.Pixels(), image);
+    beyond.uv = {{5, 5}, {-5, 6}};
+    EXPECT_EQ(beyond.Pixels().width, 0);
+
+    // A texture without a picture has no pixels to give.
+    EXPECT_THROW(Sprite(std::make_shared<Texture>()).Pixels(), DataError);
 }
 
 }  // namespace
