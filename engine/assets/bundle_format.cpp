@@ -1,14 +1,9 @@
 #include "engine/assets/bundle_format.h"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 namespace engine {
-namespace {
-
-/// Deflate cannot shrink anything by more than this factor.
-constexpr uint64_t kGreatestRatio = 1032;
-
-}  // namespace
 
 PackedAsset PackAsset(std::string id, std::string type, ByteView bytes, bool mayDeflate) {
     PackedAsset packed{{.id = id, .name = id, .type = std::move(type)}, {}};
@@ -28,7 +23,12 @@ PackedAsset PackAsset(std::string id, std::string type, ByteView bytes, bool may
 Bytes UnpackAsset(const BundleEntry& entry, Bytes stored) {
     if (Crc32(stored) != entry.crc) throw DataError("Its bytes are damaged.");
     if (entry.storedSize == entry.size) return stored;
-    if (entry.size > entry.storedSize * kGreatestRatio) throw DataError("Its size is impossible.");
+    if (entry.size > kLargestAsset)
+        throw DataError(
+            fmt::format("It says it is {} bytes, more than the {} that an asset may be.",
+                        entry.size, kLargestAsset));
+    if (entry.size > uint64_t{entry.storedSize} * kGreatestDeflateRatio)
+        throw DataError("Its size is impossible.");
     Bytes bytes(entry.size);
     uLongf size = bytes.size();
     if (uncompress(bytes.data(), &size, stored.data(), stored.size()) != Z_OK || size != entry.size)

@@ -38,6 +38,12 @@ PackedAsset PackAsset(std::string id, std::string type, ByteView bytes, bool may
 
 Bytes EncodeBundle(const std::vector<const PackedAsset*>& assets);
 
+/// Deflate cannot shrink anything by more than this factor.
+inline constexpr uint32_t kGreatestDeflateRatio = 1032;
+
+/// No asset unpacks to more: the game's largest, a font, is about 5 MB.
+inline constexpr uint32_t kLargestAsset = 64 << 20;
+
 // These throw DataError on damaged data.
 Bytes UnpackAsset(const BundleEntry& entry, Bytes stored);
 std::vector<BundleEntry> DecodeBundleIndex(const BundleHeader& header, ByteView index);

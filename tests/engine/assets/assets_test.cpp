@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/template.h"
 #include "engine/base/describe.h"
 #include "tests/support/built_content.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -58,6 +61,20 @@ TEST(SceneLoader, AddsOrReplacesScenesAndSparesWhatIsKept) {
     EXPECT_TRUE(Scene::FindNode("Kept"));
 }
 
+/// A bundle of one text whose entry says that it inflates to `size` bytes, with as few stored bytes
+/// as deflate would need for that, and checksums that agree.
+Bytes BundleWhoseAssetSays(uint32_t size) {
+    PackedAsset text = PackAsset("text", "TextAsset", AsBytes(std::string(1000, 'a')));
+    text.stored.resize((size + kGreatestDeflateRatio - 1) / kGreatestDeflateRatio);
+    text.entry = {.id = "text",
+                  .name = "text",
+                  .type = text.entry.type,
+                  .size = size,
+                  .storedSize = static_cast<uint32_t>(text.stored.size()),
+                  .crc = Crc32(text.stored)};
+    return EncodeBundle({&text});
+}
+
 TEST(Bundle, DamageAtAnyByteIsAFailedLoad) {
     const std::string text(300, 'a');
     const PackedAsset asset = PackAsset("text", "TextAsset", AsBytes(text));
@@ -76,6 +93,26 @@ TEST(Bundle, DamageAtAnyByteIsAFailedLoad) {
         damaged.resize(i);
         EXPECT_THROW(load(damaged), DataError) << i;
     }
+}
+
+TEST(Bundle, AnAssetLargerThanAnyOfTheGameIsRefusedBeforeRoomIsMadeForIt) {
+    const auto load = [](const Bytes& bundle) {
+        const TempDir folder;
+        folder.Write("bundle", std::string(AsText(bundle)));
+        return Bundle::Open(folder / "bundle")->Load("text");
+    };
+    const size_t before = PeakMemory();
+    for (const uint32_t size : {kLargestAsset + 1, uint32_t{1} << 30}) {
+        try {
+            load(BundleWhoseAssetSays(size));
+            ADD_FAILURE() << size << " bytes are unpacked.";
+        } catch (const DataError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(std::to_string(size))) << size;
+        }
+    }
+    EXPECT_LT(PeakMemory() - before, 32u << 20);
+    const PackedAsset text = PackAsset("text", "TextAsset", AsBytes(std::string(1000, 'a')));
+    EXPECT_EQ(static_cast<TextAsset&>(*load(EncodeBundle({&text}))).Text().size(), 1000u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <limits>
@@ -10,6 +9,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -65,13 +65,6 @@ TEST(Texture, FromABundleReadsItsPictureFromTheFileUntilThatChanges) {
     file.put('?');
     file.close();
     EXPECT_THROW(decode(*changed), DataError);
-}
-
-/// The most memory this process has held at once, in bytes.
-size_t PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }
 
 /// A PNG of one pixel whose header says it is `width` by `height`, in shades of grey, which the
