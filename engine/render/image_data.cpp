@@ -19,18 +19,35 @@ void FlipRowsOf(std::span<Pixel> pixels, int width, int height) {
     }
 }
 
+uint32_t ReadBigEndian(ByteView bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 |
+           uint32_t{bytes[3]};
+}
+
+void CheckSize(uint32_t width, uint32_t height) {
+    if (width < 1 || height < 1 || width > kLargestPictureSide || height > kLargestPictureSide) {
+        throw DataError(fmt::format("The PNG is {} by {} pixels, more than {} on a side.", width,
+                                    height, kLargestPictureSide));
+    }
+}
+
 /// The decoder sets aside room for a chunk's data before it reads it, so a chunk that says it is
-/// larger than the file is refused first.
+/// larger than the file is refused first. So is a header that says the picture is larger than a
+/// texture can be, which the decoder would call an unknown kind of picture when its pixels would
+/// not fit in a gigabyte.
 void CheckChunks(ByteView png) {
     constexpr size_t kSignature = 8, kFraming = 12;  // Length, type and CRC.
+    constexpr size_t kHeaderSize = 13;               // Width, height and five single bytes.
     ByteView rest = png.subspan(std::min(png.size(), kSignature));
     while (rest.size() >= kFraming) {
-        const uint32_t length = uint32_t{rest[0]} << 24 | uint32_t{rest[1]} << 16 |
-                                uint32_t{rest[2]} << 8 | uint32_t{rest[3]};
+        const uint32_t length = ReadBigEndian(rest);
         if (length > rest.size() - kFraming)
             throw DataError(fmt::format("The PNG is cut short: a chunk of {} bytes has {} left.",
                                         length, rest.size() - kFraming));
-        if (AsText(rest.subspan(4, 4)) == "IEND") return;
+        const std::string_view type = AsText(rest.subspan(4, 4));
+        if (type == "IHDR" && length >= kHeaderSize)
+            CheckSize(ReadBigEndian(rest.subspan(8)), ReadBigEndian(rest.subspan(12)));
+        if (type == "IEND") return;
         rest = rest.subspan(kFraming + length);
     }
     throw DataError("The PNG is cut short.");
@@ -90,12 +107,7 @@ void DecodedPng::Decode(ByteView png) {
     int channels = 0;
     if (!stbi_info_from_memory(png.data(), size, &m_Width, &m_Height, &channels))
         throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));
-    if (m_Width < 1 || m_Height < 1 || m_Width > kLargestPictureSide ||
-        m_Height > kLargestPictureSide) {
-        throw DataError(fmt::format("The PNG is {} by {} pixels, more than {} on a side.",
-                                    static_cast<unsigned>(m_Width), static_cast<unsigned>(m_Height),
-                                    kLargestPictureSide));
-    }
+    CheckSize(static_cast<uint32_t>(m_Width), static_cast<uint32_t>(m_Height));
     m_Pixels.reset(reinterpret_cast<Pixel*>(
         stbi_load_from_memory(png.data(), size, &m_Width, &m_Height, &channels, sizeof(Pixel))));
     if (!m_Pixels) throw DataError(fmt::format("The PNG is damaged: {}.", stbi_failure_reason()));

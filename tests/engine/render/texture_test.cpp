@@ -67,12 +67,12 @@ TEST(Texture, FromABundleReadsItsPictureFromTheFileUntilThatChanges) {
     EXPECT_THROW(decode(*changed), DataError);
 }
 
-/// A PNG of one pixel whose header says it is `width` by `height`, in shades of grey, which the
-/// decoder turns into four times the bytes.
-Bytes PngThatSays(uint32_t width, uint32_t height) {
+/// A PNG of one pixel whose header says it is `width` by `height`, in colour or in shades of grey,
+/// which the decoder turns into four times the bytes.
+Bytes PngThatSays(uint32_t width, uint32_t height, bool grey = true) {
     Bytes png = ImageData(1, 1).ToPng();
     constexpr size_t kHeader = 12, kHeaderBody = 13;  // After the signature: length, "IHDR".
-    png[kHeader + 4 + 9] = 0;                         // Grey.
+    if (grey) png[kHeader + 4 + 9] = 0;
     for (const auto& [at, value] : {std::pair{kHeader + 4, width}, {kHeader + 8, height}}) {
         for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
     }
@@ -84,8 +84,13 @@ Bytes PngThatSays(uint32_t width, uint32_t height) {
 
 TEST(Png, LargerThanATextureCanBeIsRefusedBeforeItIsDecoded) {
     const size_t before = PeakMemory();
-    for (const auto& [width, height] : {std::pair{30'000u, 16'000u}, {4097u, 1u}, {1u, 70'000u}}) {
-        const Bytes png = PngThatSays(width, height);
+    const struct {
+        uint32_t width, height;
+        bool grey;
+    } cases[] = {
+        {30'000, 16'000, true}, {30'000, 16'000, false}, {4097, 1, true}, {1, 70'000, true}};
+    for (const auto& [width, height, grey] : cases) {
+        const Bytes png = PngThatSays(width, height, grey);
         EXPECT_LT(png.size(), 120u);
         try {
             DecodedPng decoded(png);
