@@ -291,22 +291,28 @@ TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     EXPECT_FALSE(std::filesystem::exists(local));
 }
 
-TEST(Downloads, StopAtTheirLengthAtACeilingAndAtTheirDeadline) {
-    WebServer server;
-    std::atomic<int64_t> sent = 0;
-    server.Get("/endless", [&](auto&, Response& response) {
-        response.set_chunked_content_provider("a/b", [&](size_t, httplib::DataSink& sink) {
+/// "/endless" sends 64 KiB blocks as fast as it can, counting them in `sent`; "/drip" sends a
+/// byte every 20 ms. Neither ever ends.
+void ServeSendersWithoutEnd(WebServer& server, std::atomic<int64_t>& sent) {
+    server.Get("/endless", [&sent](auto&, Response& response) {
+        response.set_chunked_content_provider("a/b", [&sent](size_t, httplib::DataSink& sink) {
             static const std::string block(64 << 10, 'x');
             sent += std::ssize(block);
             return sink.write(block.data(), block.size());
         });
     });
     server.Get("/drip", [](auto&, Response& response) {
-        response.set_content_provider(1000, "a/b", [](size_t, size_t, httplib::DataSink& sink) {
+        response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
             usleep(20'000);
             return sink.write("x", 1);
         });
     });
+}
+
+TEST(Downloads, StopAtTheirLengthAtACeilingAndAtTheirDeadline) {
+    WebServer server;
+    std::atomic<int64_t> sent = 0;
+    ServeSendersWithoutEnd(server, sent);
     server.Start();
 
     FrameworkStage stage("");
@@ -340,18 +346,8 @@ TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {
         response.set_content(request.get_header_value("Pragma") + " " + request.body, "a/b");
     });
     server.Get("/broken", [](auto&, Response& response) { response.status = 500; });
-    server.Get("/endless", [](auto&, Response& response) {
-        response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
-            static const std::string block(64 << 10, 'x');
-            return sink.write(block.data(), block.size());
-        });
-    });
-    server.Get("/drip", [](auto&, Response& response) {
-        response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
-            usleep(20'000);
-            return sink.write("x", 1);
-        });
-    });
+    std::atomic<int64_t> sent = 0;
+    ServeSendersWithoutEnd(server, sent);
     server.Get("/escape",
                [](auto&, Response& response) { response.set_redirect("file:///etc/passwd"); });
     server.Start();
