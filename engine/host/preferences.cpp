@@ -26,22 +26,25 @@ std::string KindOf(const PreferenceValue& value) {
     return kKinds[value.index()];
 }
 
-/// Null when the key is missing. One that holds another kind is set aside, and is then missing.
-template <class T>
-const T* Find(std::string_view key, bool (*fits)(const PreferenceValue&) = nullptr) {
+/// The value under `key` when `fits` takes it; null when the key is missing. A value that `fits`
+/// refuses is of another kind: it is set aside, and the key is then missing.
+const PreferenceValue* Find(std::string_view key, bool (*fits)(const PreferenceValue&)) {
     const auto found = state.values.find(key);
     if (found == state.values.end()) return nullptr;
-    if (fits ? fits(found->second) : std::holds_alternative<T>(found->second))
-        return &std::get<T>(found->second);
+    if (fits(found->second)) return &found->second;
     Preferences::KeepDamaged(key, found->second);
     Preferences::Remove(key);
     return nullptr;
 }
 
-bool FitsAnInt(const PreferenceValue& value) {
+bool IsAnInt(const PreferenceValue& value) {
     const auto* whole = std::get_if<int64_t>(&value);
     return whole && std::in_range<int>(*whole);
 }
+
+bool IsANumber(const PreferenceValue& value) { return !std::holds_alternative<std::string>(value); }
+
+bool IsAText(const PreferenceValue& value) { return std::holds_alternative<std::string>(value); }
 
 template <class T, class Given>
 void Set(std::string_view key, Given value) {
@@ -56,22 +59,20 @@ void Set(std::string_view key, Given value) {
 bool Preferences::Has(std::string_view key) { return state.values.contains(key); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const auto* value = Find<int64_t>(key, FitsAnInt);
-    return value ? static_cast<int>(*value) : fallback;
+    const auto* value = Find(key, IsAnInt);
+    return value ? static_cast<int>(std::get<int64_t>(*value)) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const auto found = state.values.find(key);
-    if (found != state.values.end())
-        if (const auto* whole = std::get_if<int64_t>(&found->second))
-            return static_cast<float>(*whole);
-    const auto* value = Find<double>(key);
-    return value ? static_cast<float>(*value) : fallback;
+    const auto* value = Find(key, IsANumber);
+    if (!value) return fallback;
+    const auto* whole = std::get_if<int64_t>(value);
+    return whole ? static_cast<float>(*whole) : static_cast<float>(std::get<double>(*value));
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const auto* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const auto* value = Find(key, IsAText);
+    return value ? std::get<std::string>(*value) : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Set<int64_t>(key, value); }
