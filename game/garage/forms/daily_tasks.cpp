@@ -5,7 +5,7 @@
 namespace DailyTasks {
 
 int CurrentDay(const DailyTaskInfo& info) {
-    return std::max((engine::DateTime::Now() - info.DailyStart).Days(), 0);
+    return std::max((engine::DateTime::UtcNow() - info.DailyStart).Days(), 0);
 }
 
 int Target(const DailyTaskInfo& info, Task task) {

@@ -1,4 +1,6 @@
 #include "tests/game/garage/garage_game.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/time_zone.h"
 
 namespace {
 
@@ -59,5 +61,35 @@ TEST(DailyTasks, BeginAnewEveryTwentyFourHoursAndGrowForFourDays) {
         game.Expect("Task2/Progress", day.merges);
         game.Expect("Task2/Award", day.award);
         game.Tap("BtnReturn");
+    }
+}
+
+TEST(DailyTasks, TheDayDoesNotMoveInANewTimeZone) {
+    const struct {
+        const char *left, *arrived;
+        int later;  ///< Seconds after the first start.
+    } trips[] = {{TimeZone::kBerlin, TimeZone::kLondon, kDay + 1800},
+                 {TimeZone::kLondon, TimeZone::kBerlin, 2 * kDay - 1800}};
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.arrived);
+        const TempDir folder;
+        TimeZone zone(trip.left);
+        {
+            GarageGame game(SavedGarage{}, {.launch = {.dataDir = folder.Path()}});
+            Reopen(game);
+            game.Tap("BtnReturn");
+            game.Away(kDay + 1800);
+            Reopen(game);
+            Repeat(30, &PrefsUtility::SetDailyCombineCar);
+            Reopen(game);
+            game.Tap("Task2/BtnAward");
+            game.Quit();
+        }
+        zone.Set(trip.arrived);
+        GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}});
+        game.Away(trip.later);
+        Reopen(game);
+        game.Expect("Task2/Progress", "30 / 30");
+        game.Expect("Task2/Claimed");
     }
 }
