@@ -152,11 +152,19 @@ std::string DateTime::ToString(std::string_view pattern) const {
     return text;
 }
 
-DateTime DateTime::ToLocalTime() const {
+TimeSpan DateTime::UtcOffset() const {
     const std::time_t seconds = (*this - UnixEpoch()).ticks / TimeSpan::kSecond;
+    // The zone may have changed since it was last read: a traveller's device sets it anew.
+    tzset();
     std::tm local{};
-    localtime_r(&seconds, &local);
-    return *this + TimeSpan{local.tm_gmtoff * TimeSpan::kSecond};
+    if (localtime_r(&seconds, &local) == nullptr) return {};
+    return {local.tm_gmtoff * TimeSpan::kSecond};
+}
+
+DateTime DateTime::ToUniversalTime() const {
+    // The offset at a moment near enough, then the offset at the moment itself.
+    const DateTime nearby = *this - UtcOffset();
+    return *this - nearby.UtcOffset();
 }
 
 int DateTime::Day() const { return FieldsOf(*this)[2]; }

@@ -69,7 +69,13 @@ public:
     std::string ToString(std::string_view pattern = {}) const;
 
     /// What the device's clock shows when universal time reads this.
-    DateTime ToLocalTime() const;
+    DateTime ToLocalTime() const { return *this + UtcOffset(); }
+    /// How far the device's clock is ahead of universal time when universal time reads this: its
+    /// time zone's offset then, summer time included. The zone is looked up afresh each time.
+    TimeSpan UtcOffset() const;
+    /// The universal time at which the device's clock, in its zone of now, reads this. A reading
+    /// that the clock skips or shows twice, as the hour changes, is taken as one next to it.
+    DateTime ToUniversalTime() const;
 
     /// Ticks of 100 ns since the zero date.
     int64_t Ticks() const { return m_Ticks; }

@@ -37,31 +37,34 @@ constexpr Band OfflineRevenue[] = {
     {8 * kHour, 24 * kHour, 30},
 };
 
-int64_t SecondsSince(DateTime time) {
-    return (DateTime::Now() - time).ticks / engine::TimeSpan::kSecond;
-}
+int64_t WholeSeconds(engine::TimeSpan span) { return span.ticks / engine::TimeSpan::kSecond; }
 
 BigInteger Scaled(const BigInteger& gold, float factor) {
     return gold * static_cast<int>(factor * 100) / 100;
 }
 
-/// What `income` gold a second comes to since the recorded speed-up began, for an hour at most.
-/// Nothing when none is recorded.
-std::optional<BigInteger> EarnedSinceSpeedUp(const BigInteger& income) {
+/// What `income` gold a second comes to over the first `seconds` away from `left`, with the part of
+/// them that the recorded speed-up covers multiplied by it. Nothing when none is recorded.
+std::optional<BigInteger> EarnedWithSpeedUp(const BigInteger& income, DateTime left,
+                                            int64_t seconds) {
     DateTime begin;
     int length = 0;
     if (!PrefsUtility::GetSpeedUpTime(begin, length)) return std::nullopt;
 
     const BigInteger boosted =
         Scaled(income, CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase));
-    const int64_t seconds = std::clamp<int64_t>(SecondsSince(begin), 0, kHour);
-    if (seconds <= length) {
+    // Only the seconds of the speed-up that fall within the time away count: one begun long before
+    // the player left pays no more than the time away.
+    const DateTime end = std::min(left + engine::TimeSpan{seconds * engine::TimeSpan::kSecond},
+                                  begin + engine::TimeSpan{length * engine::TimeSpan::kSecond});
+    const int64_t fast = std::clamp<int64_t>(WholeSeconds(end - std::max(left, begin)), 0, seconds);
+    if (fast == seconds) {
         Console::Info(Format("SpeedUp:toatal:{0}", seconds));
         return boosted * seconds;
     }
     Console::Info(
-        Format("SpeedUp:toatal:{0} normal:{1} speedUp:{2}", seconds, seconds - length, length));
-    return income * (seconds - length) + boosted * length;
+        Format("SpeedUp:toatal:{0} normal:{1} speedUp:{2}", seconds, seconds - fast, fast));
+    return income * (seconds - fast) + boosted * fast;
 }
 
 }  // namespace
@@ -117,21 +120,32 @@ void EconomyManager::OnPause(bool paused) {
 
 void EconomyManager::CheckAndRewardOffLine() {
     const auto& player = PlayerDataModule::Get();
-    const int64_t away = SecondsSince(player.GetOffLineTime());
+    const DateTime now = DateTime::UtcNow();
+    // Time already played or paid for is not away, though the clock went back and forward again.
+    DateTime left = player.GetOffLineTime();
+    if (const auto counted = PrefsUtility::GetCountedTime()) left = std::max(left, *counted);
+    const int64_t away = WholeSeconds(now - left);
     if (away <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime)) return;
     Console::Info(Format("deltaOfflineSec:{0}", away));
 
-    const BigInteger reward = OfflineReward(away);
+    const BigInteger reward = OfflineReward(left, away);
     Console::Info(Format("additionAward{0}", reward));
+    m_OffLineRewardUpTo = now;
     if (!player.NeedForceGame()) UIExtension::OpenUIForm(UIFormId::OffLineRewardForm, reward);
 }
 
-BigInteger EconomyManager::OfflineReward(int64_t secondsAway) const {
+void EconomyManager::TakeOffLineReward() {
+    if (const auto upTo = std::exchange(m_OffLineRewardUpTo, std::nullopt))
+        PrefsUtility::AddCountedTime(*upTo);
+    PrefsUtility::SetOffLineTime();
+}
+
+BigInteger EconomyManager::OfflineReward(DateTime left, int64_t secondsAway) const {
     BigInteger reward;
     for (const auto& [start, end, percent] : OfflineRevenue) {
-        BigInteger earned =
-            ProductionSpeed * (std::clamp<int64_t>(secondsAway, start, end) - start);
-        if (start == 0) earned = EarnedSinceSpeedUp(ProductionSpeed).value_or(earned);
+        const int64_t seconds = std::clamp<int64_t>(secondsAway, start, end) - start;
+        BigInteger earned = ProductionSpeed * seconds;
+        if (start == 0) earned = EarnedWithSpeedUp(ProductionSpeed, left, seconds).value_or(earned);
         reward += earned * percent / 100;
     }
     return reward;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/big_integer.h"
+#include "engine/base/date_time.h"
 #include "framework/core/component_singleton.h"
 
 struct OnGoldProduceCarEventArg;
@@ -18,8 +21,12 @@ public:
     engine::BigInteger UpdateCurrentProduceSpeed();
 
     /// After a long enough absence, opens the offline-reward form with the gold as its user data
-    /// (an engine::BigInteger). The form pays it.
+    /// (an engine::BigInteger). The form pays it and calls TakeOffLineReward. The absence counts
+    /// from when the player left, or from the end of the time already counted, if later: a clock
+    /// put back and forward again pays no hour twice.
     void CheckAndRewardOffLine();
+    /// Notes that the reward of the last check is paid, so that none of its time is paid again.
+    void TakeOffLineReward();
 
     /// What an offer of the exchange table is worth at the present income.
     engine::BigInteger GetExchangeGold(int exchangeId) const;
@@ -32,5 +39,8 @@ private:
     void OnPause(bool paused) override;
     void OnGoldProduce(const OnGoldProduceCarEventArg& event);
 
-    engine::BigInteger OfflineReward(int64_t secondsAway) const;
+    engine::BigInteger OfflineReward(engine::DateTime left, int64_t secondsAway) const;
+
+    /// The end of the time that the reward on offer pays for.
+    std::optional<engine::DateTime> m_OffLineRewardUpTo;
 };

@@ -3,6 +3,7 @@
 #include "platform/game_center_manager.h"
 #include "platform/native/tolmer_sdk_utils.h"
 #include "tests/platform/phone.h"
+#include "tests/support/time_zone.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ TEST(PublisherBridge, StartsOnceAndFollowsTheApplication) {
 }
 
 TEST(Dorvel, EndsItsRecordsWithTheLocalTimeAndTheUniversalSeconds) {
-    setenv("TZ", "WEST0SUMMER-1,M3.5.0,M10.5.0", 1);
-    tzset();
+    const TimeZone zone("WEST0SUMMER-1,M3.5.0,M10.5.0");
     Phone phone;
     TolmerSDKUtils::Initialize();
     phone.TakeCalls();
@@ -47,8 +47,6 @@ TEST(Dorvel, EndsItsRecordsWithTheLocalTimeAndTheUniversalSeconds) {
               "reportData(corvane_gameplay_data, &user_level=1&cars_level=2&player_mission=3"
               "&player_mission_number=4&scenes=2" +
                   time);
-    unsetenv("TZ");
-    tzset();
 }
 
 TEST(AppLog, SendsNothingBeforeItHasItsJavaObject) {

@@ -46,7 +46,7 @@ Driver::Driver(Setup setup) : chance(~setup.launch.seed), m_Setup(std::move(setu
     if (launch.assetDir.empty()) launch.assetDir = DefaultAssetDir();
     Console::Written().Connect(this, &Driver::OnLogged);
 
-    auto clock = std::make_unique<VirtualClock>(m_Setup.frameRate);
+    auto clock = std::make_unique<VirtualClock>(m_Setup.frameRate, m_Setup.wallMs);
     m_Clock = clock.get();
     auto display = std::make_unique<OffscreenDisplay>(m_Setup.size.width, m_Setup.size.height);
     m_Host = std::make_unique<Host>(launch, Devices{std::move(clock), std::move(display)});

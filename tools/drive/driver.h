@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "engine/base/clock.h"
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/host/host.h"
@@ -27,6 +28,8 @@ struct Setup {
     app::WindowSize size;
     int frameRate = 60;
     std::string outDir = ".";  ///< Where screenshots go.
+    /// What the wall clock reads at the start, in milliseconds since 1970 UTC.
+    int64_t wallMs = engine::VirtualClock::kDefaultWallMs;
 };
 
 /// Starts the real game off screen on the virtual clock, and plays it as a player does: through
@@ -56,6 +59,8 @@ public:
     engine::Node& WaitFor(std::string_view name, double seconds = kPatience);
     /// Pauses the application, lets time pass and resumes. Negative time sets the date back.
     void Away(double seconds);
+    /// The clock of the run. Its wall clock can be set while the game is in front.
+    engine::VirtualClock& Clock() { return *m_Clock; }
 
     // Input. Each lets the game see what it did before it returns.
 

@@ -154,9 +154,13 @@ void PlayerAssetsDataModule::RestoreAddtions() {
 }
 
 void PlayerAssetsDataModule::RestoreSpeedUp() {
-    IfSpeedUp = PrefsUtility::GetSpeedUpTime(SpeedUpTimestamp, SpeedUpTimeLimit);
+    ReadSpeedUp();
     // What was used until the game was left stays used, should the clock have gone back since.
     m_SpeedUpUsed = std::max(PrefsUtility::GetOffLineTime() - SpeedUpTimestamp, engine::TimeSpan{});
+}
+
+void PlayerAssetsDataModule::ReadSpeedUp() {
+    IfSpeedUp = PrefsUtility::GetSpeedUpTime(SpeedUpTimestamp, SpeedUpTimeLimit);
     SpeedUpScaler = CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase);
 }
 
@@ -214,14 +218,19 @@ void PlayerAssetsDataModule::SaveAddtionData() const {
 }
 
 void PlayerAssetsDataModule::ExcuteSpeedUp(int timeSpan) {
+    // A recorded one keeps the seconds it has used, counted up to now; a new one has used none.
+    // The time the game was last left says nothing about it: that may lie ahead of now.
+    if (IfSpeedUp) SecondsOfSpeedUp();
+    const engine::TimeSpan used = IfSpeedUp ? m_SpeedUpUsed : engine::TimeSpan{};
     PrefsUtility::SetBeginSpeedUp(timeSpan);
-    RestoreSpeedUp();
+    ReadSpeedUp();
+    m_SpeedUpUsed = used;
     RefreshIcome();
 }
 
 double PlayerAssetsDataModule::SecondsOfSpeedUp() {
-    const engine::DateTime now = engine::DateTime::Now();
-    // The clock went back, set by the player or by a flight west. The start, in the save too,
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    // The clock went back, set by the player or put right. The start, in the save too,
     // goes back as far, so that the seconds used stay used and none comes back.
     if (IfSpeedUp && now - SpeedUpTimestamp < m_SpeedUpUsed) {
         SpeedUpTimestamp = now - m_SpeedUpUsed;

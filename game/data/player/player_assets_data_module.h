@@ -46,7 +46,8 @@ public:
     void AddtionLevelUp(AddtionType type);
     void SaveAddtionData() const;
 
-    /// Starts a speed-up of that many seconds, or lengthens the recorded one.
+    /// Starts a speed-up of that many seconds now, or lengthens the recorded one. A new one runs
+    /// its whole length from now, wherever the clock stood when the game was last left.
     void ExcuteSpeedUp(int timeSpan);
     /// Whether one is recorded and still has time left.
     bool CheckSpeedUp();
@@ -59,10 +60,10 @@ public:
     engine::BigInteger Gold;
     int Diamond = 0;
 
-    bool IfSpeedUp = false;  ///< One is recorded, though it may be over.
-    engine::DateTime SpeedUpTimestamp;
-    int SpeedUpTimeLimit = 0;  ///< Its length in seconds.
-    float SpeedUpScaler = 1;   ///< What it multiplies the income by.
+    bool IfSpeedUp = false;             ///< One is recorded, though it may be over.
+    engine::DateTime SpeedUpTimestamp;  ///< In universal time, so that a new zone moves it not.
+    int SpeedUpTimeLimit = 0;           ///< Its length in seconds.
+    float SpeedUpScaler = 1;            ///< What it multiplies the income by.
 
     /// The assets of the level-scene race, while one is prepared or running.
     std::shared_ptr<GameRaceData> GameDataToLoad;
@@ -72,6 +73,7 @@ private:
     void RestoreCurrency();
     void RestoreAddtions();
     void RestoreSpeedUp();
+    void ReadSpeedUp();
     void StoreCurrency() const;
     double SecondsOfSpeedUp();
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kLaunchCount = "player_launch_count";
 constexpr std::string_view kOfflineTime = "player_offline_time";
+constexpr std::string_view kCountedTime = "player_counted_time";
 constexpr std::string_view kGuideState = "guide_state";
 constexpr std::string_view kStampPattern = "yyyy:MM:dd HH:mm:ss.fff";
 constexpr int kGuideFinished = 5;
@@ -42,16 +43,50 @@ void Increment(std::string_view key, int highest = kLargestCount) {
     Preferences::SetInt(key, std::min(GetCount(key, highest) + 1, highest));
 }
 
-/// Nothing when no date is stored. A text that is no date is set aside.
+std::string OffsetKey(std::string_view key) { return std::string(key) + "_offset"; }
+
+/// Of an offset from universal time, which is far within the range of an int.
+int Seconds(engine::TimeSpan offset) {
+    return static_cast<int>(offset.ticks / engine::TimeSpan::kSecond);
+}
+
+/// The universal time of a stored time; nothing when none is stored. A text that is no date is set
+/// aside. A time is stored as the device's clock read it, with the offset of its zone from
+/// universal time then beside it (see SetDate). A time stored without one, by an older game, is
+/// read in the zone of now, as it always was, and that offset is kept beside it from then on, so
+/// that the next zone reads it as the same moment.
 std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern) {
     const std::string text = Preferences::GetString(key);
     if (text.empty()) return std::nullopt;
-    const auto date = TimeUtility::StringToDatetime(text, pattern);
-    if (!date) {
+    const auto local = TimeUtility::StringToDatetime(text, pattern);
+    if (!local) {
         Salvage::Report(key, text);
         Preferences::SetString(key, "");
+        return std::nullopt;
     }
-    return date;
+    const std::string offsetKey = OffsetKey(key);
+    if (Preferences::Has(offsetKey)) {
+        // No zone on earth is further than this from universal time.
+        constexpr int kFurthestZone = 18 * 3600;
+        const int offset = Preferences::GetInt(offsetKey, kFurthestZone + 1);
+        if (std::abs(offset) <= kFurthestZone)
+            return *local - engine::TimeSpan{offset * engine::TimeSpan::kSecond};
+        // A text is set aside as it is read; a number out of range here.
+        if (Preferences::Has(offsetKey)) Preferences::KeepDamaged(offsetKey, int64_t{offset});
+    }
+    const DateTime moment = local->ToUniversalTime();
+    Preferences::SetInt(offsetKey, Seconds(*local - moment));
+    return moment;
+}
+
+/// Stores the universal time `moment` as the device's clock reads it, in `pattern`, so that the
+/// text reads as it always has, and the offset of the clock's zone then, in seconds east of
+/// universal time, under the key with "_offset" after it. So a span between a stored time and now
+/// is the same in any zone, and across a change of summer time.
+void SetDate(std::string_view key, std::string_view pattern, DateTime moment) {
+    const engine::TimeSpan offset = moment.UtcOffset();
+    Preferences::SetString(key, (moment + offset).ToString(pattern));
+    Preferences::SetInt(OffsetKey(key), Seconds(offset));
 }
 
 }  // namespace
@@ -84,21 +119,32 @@ void SetWinNum(bool ifWin) {
     Preferences::SetInt(Key_Win_Times, ifWin ? std::max(streak, 0) + 1 : std::min(streak, 0) - 1);
 }
 
-DateTime GetOffLineTime() { return GetDate(kOfflineTime, kStampPattern).value_or(DateTime::Now()); }
+DateTime GetOffLineTime() {
+    return GetDate(kOfflineTime, kStampPattern).value_or(DateTime::UtcNow());
+}
 
 void SetOffLineTime() {
-    Preferences::SetString(kOfflineTime, DateTime::Now().ToString(kStampPattern));
+    const DateTime now = DateTime::UtcNow();
+    SetDate(kOfflineTime, kStampPattern, now);
+    AddCountedTime(now);
+}
+
+std::optional<DateTime> GetCountedTime() { return GetDate(kCountedTime, kStampPattern); }
+
+void AddCountedTime(DateTime moment) {
+    if (const auto counted = GetCountedTime(); counted && *counted >= moment) return;
+    SetDate(kCountedTime, kStampPattern, moment);
 }
 
 void SetBeginSpeedUp(int timeSpan) {
     DateTime start;
     int length = 0;
     if (GetSpeedUpTime(start, length)) {
-        Log::Info("Append speed up :{0} & {1} & {2}", start, timeSpan, length);
+        Log::Info("Append speed up :{0} & {1} & {2}", start.ToLocalTime(), timeSpan, length);
     } else {
-        const std::string now = DateTime::Now().ToString(kStampPattern);
-        Preferences::SetString(Key_SpeedUp_Time, now);
-        Log::Info("Set speed up :{0} & {1}", now, timeSpan);
+        const DateTime now = DateTime::UtcNow();
+        SetDate(Key_SpeedUp_Time, kStampPattern, now);
+        Log::Info("Set speed up :{0} & {1}", now.ToLocalTime().ToString(kStampPattern), timeSpan);
     }
     Preferences::SetInt(Key_SpeedUp_Span, length + timeSpan);
 }
@@ -110,20 +156,19 @@ bool GetSpeedUpTime(DateTime& beginTime, int& spanTime) {
     return start.has_value();
 }
 
-void SetSpeedUpStart(DateTime beginTime) {
-    Preferences::SetString(Key_SpeedUp_Time, beginTime.ToString(kStampPattern));
-}
+void SetSpeedUpStart(DateTime beginTime) { SetDate(Key_SpeedUp_Time, kStampPattern, beginTime); }
 
 void SetStopSpeedUp() {
     Preferences::SetString(Key_SpeedUp_Time, "");
+    Preferences::Remove(OffsetKey(Key_SpeedUp_Time));
     Preferences::SetInt(Key_SpeedUp_Span, 0);
 }
 
 DailyTaskInfo GetDailyTaskInfo() {
     auto start = GetDate(Key_Daily_Start, DateTime::kDefaultPattern);
     if (!start) {
-        start = DateTime::Now();
-        Preferences::SetString(Key_Daily_Start, start->ToString());
+        start = DateTime::UtcNow();
+        SetDate(Key_Daily_Start, DateTime::kDefaultPattern, *start);
     }
     const auto isClaimed = [](std::string_view key) { return Preferences::GetInt(key) == 1; };
     return {.DailyCount = Preferences::GetInt(Key_Daily_Count),

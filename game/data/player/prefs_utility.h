@@ -51,7 +51,8 @@ void SetCurrentTrackDieTimes(int dieTimes);
 int GetWinNum();
 void SetWinNum(bool ifWin);
 
-// Local times.
+// Times. Each is stored as the device's clock read it when it was written, with its zone's offset
+// from universal time then under the key with "_offset" after it, and is read as universal time.
 
 inline constexpr std::string_view Key_SpeedUp_Time = "player_speedUp_time";
 inline constexpr std::string_view Key_SpeedUp_Span = "player_speedUp_span";
@@ -61,7 +62,13 @@ inline constexpr std::string_view Key_Login_Check_Result = "login_result";
 
 /// When the player last left; now when that is not known.
 engine::DateTime GetOffLineTime();
+/// Notes now as the time the player left, and counts the time up to it (see AddCountedTime).
 void SetOffLineTime();
+/// The latest moment up to which the player has had the time: played through it, or been paid for
+/// it while away. Nothing before it is time away, whatever the clock says later.
+std::optional<engine::DateTime> GetCountedTime();
+/// Counts the time up to `moment`. The counted time only moves forward.
+void AddCountedTime(engine::DateTime moment);
 
 /// Starts a speed-up of that many seconds now, or lengthens the recorded one, even if it is over.
 void SetBeginSpeedUp(int timeSpan);

@@ -82,8 +82,8 @@ struct PlayerAddtionData {
 
 /// The daily tasks. A day is 24 hours, counted from `DailyStart`.
 struct DailyTaskInfo {
-    int DailyCount = 0;  ///< The day that the counts belong to.
-    engine::DateTime DailyStart;
+    int DailyCount = 0;           ///< The day that the counts belong to.
+    engine::DateTime DailyStart;  ///< In universal time.
     int DailyPlayCount = 0;
     int DailyWinCount = 0;
     int DailyCombineCount = 0;

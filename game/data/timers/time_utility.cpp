@@ -1,6 +1,7 @@
 #include "game/data/timers/time_utility.h"
 
 #include "engine/base/describe.h"
+#include "engine/base/time.h"
 #include "game/data/player/prefs_utility.h"
 #include "platform/ads/ad.h"
 
@@ -9,6 +10,7 @@ ENGINE_TYPE(TimeUtility, engine::Component);
 void TimeUtility::InitTimer() {
     constexpr float kTickSeconds = 0.02f;
     CallRepeating(0, kTickSeconds, Tick);
+    NoteFront();
 }
 
 std::optional<engine::DateTime> TimeUtility::StringToDatetime(std::string_view dateTimeStr,
@@ -18,8 +20,26 @@ std::optional<engine::DateTime> TimeUtility::StringToDatetime(std::string_view d
 }
 
 void TimeUtility::OnPause(bool paused) {
+    if (!paused) return NoteFront();
+    CountPlayedTime();
     // A video takes the application to the background, but that is not time away.
-    if (paused && !AD::Instance().ADShow) PrefsUtility::SetOffLineTime();
+    if (!AD::Instance().ADShow) PrefsUtility::SetOffLineTime();
 }
 
-void TimeUtility::OnQuit() { PrefsUtility::SetOffLineTime(); }
+void TimeUtility::OnQuit() {
+    CountPlayedTime();
+    PrefsUtility::SetOffLineTime();
+}
+
+void TimeUtility::NoteFront() {
+    m_FrontWall = engine::DateTime::UtcNow();
+    m_FrontStopwatch = engine::Time::Stopwatch();
+}
+
+void TimeUtility::CountPlayedTime() const {
+    // The date set back while the game is in front would otherwise let the hours played since it
+    // came to the front be paid again as time away.
+    if (m_FrontWall)
+        PrefsUtility::AddCountedTime(
+            m_FrontWall->AddSeconds(engine::Time::Stopwatch() - m_FrontStopwatch));
+}

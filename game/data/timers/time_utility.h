@@ -29,4 +29,13 @@ public:
 private:
     void OnPause(bool paused) override;
     void OnQuit() override;
+
+    /// Notes the clocks as the game comes to the front.
+    void NoteFront();
+    /// Counts the time played since the game came to the front, by the stopwatch, which no
+    /// setting of the date moves.
+    void CountPlayedTime() const;
+
+    std::optional<engine::DateTime> m_FrontWall;
+    double m_FrontStopwatch = 0;
 };

@@ -1,11 +1,20 @@
 #include "game/garage/forms/daily_tasks.h"
 
-#include "game/data/player/records.h"
+#include "game/data/player/prefs_utility.h"
 
 namespace DailyTasks {
 
 int CurrentDay(const DailyTaskInfo& info) {
-    return std::max((engine::DateTime::Now() - info.DailyStart).Days(), 0);
+    return std::max((engine::DateTime::UtcNow() - info.DailyStart).Days(), 0);
+}
+
+bool IsNewDay(const DailyTaskInfo& info) { return CurrentDay(info) > info.DailyCount; }
+
+bool BeginNewDay(DailyTaskInfo& info) {
+    if (!IsNewDay(info)) return false;
+    PrefsUtility::ResetDailyTask(CurrentDay(info));
+    info = PrefsUtility::GetDailyTaskInfo();
+    return true;
 }
 
 int Target(const DailyTaskInfo& info, Task task) {

@@ -196,7 +196,7 @@ void MenuForm::RefreshRedPoint() {
 bool MenuForm::CanShowTaskRedPoint() {
     using namespace DailyTasks;
     const DailyTaskInfo info = PrefsUtility::GetDailyTaskInfo();
-    if (CurrentDay(info) != info.DailyCount) return true;
+    if (IsNewDay(info)) return true;
     return std::ranges::any_of(std::array{kPlay, kWin, kMerge, kTotal}, [&](Task task) {
         return IsDone(info, task) && !IsClaimed(info, task);
     });

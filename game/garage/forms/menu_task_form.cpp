@@ -36,11 +36,8 @@ ENGINE_TYPE(MenuTaskForm, CanvasForm, TitleText, ReturnText, DailyDesTexts, Dail
 void MenuTaskForm::OnOpen(const std::any& userData) {
     CanvasForm::OnOpen(userData);
     CurrentDailyInfo = PrefsUtility::GetDailyTaskInfo();
-    if (const int day = DailyTasks::CurrentDay(CurrentDailyInfo);
-        day != CurrentDailyInfo.DailyCount) {
-        PrefsUtility::ResetDailyTask(day);
-        CurrentDailyInfo = PrefsUtility::GetDailyTaskInfo();
-    }
+    // Only a later day is a new one: a clock set back must not wipe a day's progress and claims.
+    DailyTasks::BeginNewDay(CurrentDailyInfo);
     RefreshUI();
 }
 

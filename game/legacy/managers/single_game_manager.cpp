@@ -247,11 +247,9 @@ void SingleGameManager::LeaveFor(UIFormId form) {
 }
 
 bool SingleGameManager::CheckDailyTask() {
-    const DailyTaskInfo info = PrefsUtility::GetDailyTaskInfo();
-    if (const int day = DailyTasks::CurrentDay(info); day != info.DailyCount) {
-        PrefsUtility::ResetDailyTask(day);
-        return true;
-    }
+    DailyTaskInfo info = PrefsUtility::GetDailyTaskInfo();
+    // Only a later day is a new one: a clock set back must not wipe a day's progress and claims.
+    if (DailyTasks::BeginNewDay(info)) return true;
     return !(info.IfPlayFinish && info.IfCombineFinish && info.IfWinFinish && info.IfTotalFinish);
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/tables/rows.h"
 #include "platform/ads/ad.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/time_zone.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST(PlayerAssets, LeavingIsNotedUnlessAVideoCausesIt) {
         stage.Clock().ShiftWall(90);
         stage.host.SetPaused(false);
     }
-    EXPECT_EQ((DateTime::Now() - GetOffLineTime()).TotalSeconds(), 90);
+    EXPECT_EQ((DateTime::UtcNow() - GetOffLineTime()).TotalSeconds(), 90);
 }
 
 TEST(Prefs, CountStreaksAndDailyTasks) {
@@ -255,6 +256,54 @@ TEST(Prefs, CountStreaksAndDailyTasks) {
     EXPECT_EQ(next.DailyCount, 1);
     EXPECT_EQ(next.DailyWinCount, 0);
     EXPECT_FALSE(next.IfWinFinish);
+}
+
+TEST(Prefs, StoredTimesReadAsTheSameMomentInAnyZone) {
+    Stage stage;
+    TimeZone zone(TimeZone::kBerlin);
+    const DateTime now = DateTime::UtcNow();
+    SetOffLineTime();
+    SetBeginSpeedUp(60);
+    const DateTime dayStart = GetDailyTaskInfo().DailyStart;
+    EXPECT_EQ(Preferences::GetString("player_offline_time"), "2026:06:15 14:00:00.000");
+    EXPECT_EQ(Preferences::GetInt("player_offline_time_offset"), 7200);
+
+    zone.Set(TimeZone::kLondon);
+    DateTime begin;
+    int length = 0;
+    ASSERT_TRUE(GetSpeedUpTime(begin, length));
+    EXPECT_EQ(begin, now);
+    EXPECT_EQ(GetOffLineTime(), now);
+    EXPECT_EQ(GetDailyTaskInfo().DailyStart, dayStart);
+
+    // Across the change to summer time, which comes five minutes after now.
+    zone.Set("XST-1XDT,M6.3.1/13:05,M10.5.0/3");
+    SetOffLineTime();
+    stage.Clock().ShiftWall(600);
+    EXPECT_EQ((DateTime::UtcNow() - GetOffLineTime()).TotalSeconds(), 600);
+}
+
+TEST(Prefs, AStoredTimeWithoutItsOffsetReadsInTheZoneOfNow) {
+    Stage stage;
+    TimeZone zone(TimeZone::kLondon);
+    const DateTime noon(2026, 6, 15, 12);
+    Preferences::SetString("player_offline_time", "2026:06:15 13:00:00.000");
+    Preferences::SetString("daily_start", "06/15/2026 13:00:00");
+    EXPECT_EQ(GetOffLineTime(), noon);
+    EXPECT_EQ(GetDailyTaskInfo().DailyStart, noon);
+    // Read so once, they stay that moment in the next zone.
+    zone.Set(TimeZone::kBerlin);
+    EXPECT_EQ(GetDailyTaskInfo().DailyStart, noon);
+    EXPECT_EQ(Preferences::GetString("daily_start"), "06/15/2026 13:00:00");
+
+    const std::string offset = "player_offline_time_offset";
+    for (const auto damage : {+[](std::string_view key) { Preferences::SetInt(key, 100'000); },
+                              +[](std::string_view key) { Preferences::SetString(key, "east"); }}) {
+        damage(offset);
+        EXPECT_EQ(GetOffLineTime(), DateTime(2026, 6, 15, 11)) << "in the zone of now";
+        EXPECT_EQ(stage.log.Take("'player_offline_time_offset' was damaged"), 1);
+        EXPECT_EQ(Preferences::GetInt(offset), 7200);
+    }
 }
 
 TEST(RacePlayer, AnnouncesMoneyWhichNeitherOverflowsNorGoesNegative) {

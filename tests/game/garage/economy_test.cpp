@@ -5,12 +5,38 @@
 #include "tests/game/garage/garage_game.h"
 #include "tests/support/log_watch.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_zone.h"
 
 using engine::BigInteger;
 
 namespace {
 
 BigInteger SupplyOf(int level) { return BigInteger::Parse(TableOf<Car_car>()[level]->Coin_supply); }
+
+/// Takes the offline reward if one is offered, and says whether it was.
+bool Collect(GarageGame& game) {
+    game.Wait(1);
+    const bool offered = game.Shows("OffLineRewardForm");
+    if (offered) game.Tap("OffLineRewardForm/BtnGetReward");
+    return offered;
+}
+
+/// Plays a few seconds in the zone `left`, and starts the next game `later` seconds after the first
+/// began, in the zone `arrived`.
+std::unique_ptr<GarageGame> Travel(const TempDir& folder, TimeZone& zone, const char* left,
+                                   const char* arrived, int later, int speedUp = 0) {
+    zone.Set(left);
+    {
+        GarageGame game(SavedGarage{.cars = {4}}, {.launch = {.dataDir = folder.Path()}});
+        if (speedUp > 0) game.Assets().ExcuteSpeedUp(speedUp);
+        game.Wait(4);
+        game.Quit();
+    }
+    zone.Set(arrived);
+    return std::make_unique<GarageGame>(
+        drive::Setup{.launch = {.dataDir = folder.Path()},
+                     .wallMs = engine::VirtualClock::kDefaultWallMs + int64_t{later} * 1000});
+}
 
 }  // namespace
 
@@ -91,7 +117,7 @@ TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBack) {
     engine::DateTime start;
     int length = 0;
     ASSERT_TRUE(PrefsUtility::GetSpeedUpTime(start, length));
-    EXPECT_NEAR((engine::DateTime::Now() - start).TotalSeconds(), 4.5, 0.1);
+    EXPECT_NEAR((engine::DateTime::UtcNow() - start).TotalSeconds(), 4.5, 0.1);
 
     game.Wait(176);
     game.Expect("BtnSpeedUp", "x3");
@@ -116,6 +142,45 @@ TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBackWhileTheGameIsClosed) {
     GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}});
     game.Wait(0.5);
     game.Expect("BtnSpeedUp", "02:56");
+}
+
+TEST(Economy, ASpeedUpBoughtAfterTheClockWentBackRunsItsWholeLength) {
+    {
+        GarageGame game({.cars = {4}});
+        game.Away(-10 * 3600);
+        game.Assets().ExcuteSpeedUp(180);
+        game.Wait(4.5);
+        game.Expect("BtnSpeedUp", "02:56");
+        game.Expect("TxtBuff", "X300%");
+        // Lengthened after the clock went back again, it keeps the seconds it has used.
+        game.Away(-3600);
+        game.Assets().ExcuteSpeedUp(180);
+        game.Wait(0.5);
+        game.Expect("BtnSpeedUp", "05:55");
+    }
+    // The last game was left a minute later by the clock than this one begins.
+    const TempDir folder;
+    {
+        GarageGame game(SavedGarage{.cars = {4}}, {.launch = {.dataDir = folder.Path()}});
+        game.Wait(60);
+        game.Quit();
+    }
+    GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}});
+    game.Assets().ExcuteSpeedUp(180);
+    game.Wait(0.5);
+    game.Expect("BtnSpeedUp", "03:00");
+}
+
+TEST(Economy, ASpeedUpKeepsItsTimeInANewTimeZone) {
+    TimeZone zone(TimeZone::kLondon);
+    for (const auto& [left, arrived] : {std::pair{TimeZone::kLondon, TimeZone::kBerlin},
+                                        {TimeZone::kBerlin, TimeZone::kLondon}}) {
+        SCOPED_TRACE(arrived);
+        const TempDir folder;
+        const auto game = Travel(folder, zone, left, arrived, 0, 180);
+        game->Wait(0.5);
+        game->Expect("BtnSpeedUp", "02:56");
+    }
 }
 
 TEST(OfflineReward, PaysHalfRateForAnHourThenLessUpToADay) {
@@ -150,4 +215,54 @@ TEST(TaskRedPoint, ShowsForAnUnclaimedTaskAndForANewDay) {
     EXPECT_FALSE(MenuForm::CanShowTaskRedPoint()) << "A clock set back is no new day.";
     game.Away(4 * 86'400);
     EXPECT_TRUE(MenuForm::CanShowTaskRedPoint());
+}
+
+TEST(OfflineReward, TimeAlreadyPlayedOrPaidForIsNotPaidAgain) {
+    GarageGame game(SavedGarage{});
+    EconomyManager::Instacne().ProductionSpeed = 10;
+    game.Away(-10 * 3600);
+    EXPECT_FALSE(Collect(game));
+    game.Away(10 * 3600);
+    EXPECT_FALSE(Collect(game)) << "The clock is back where it was.";
+    game.Away(10 * 3600);
+    EXPECT_TRUE(Collect(game));
+    constexpr int kTenHours = 18'000 + 97'200;
+    EXPECT_EQ(game.Assets().Gold, kTenHours);
+
+    // Back and forward again, twice: no time has passed, and what was paid stays paid.
+    for (int round = 0; round < 2; ++round) {
+        game.Away(-10 * 3600);
+        EXPECT_FALSE(Collect(game));
+        game.Away(10 * 3600);
+        EXPECT_FALSE(Collect(game));
+    }
+    EXPECT_EQ(game.Assets().Gold, kTenHours);
+
+    game.Away(600);
+    EXPECT_TRUE(Collect(game));
+    EXPECT_EQ(game.Assets().Gold, kTenHours + 3'000);
+
+    // The date set back while the game is in front: the ten minutes played since are not paid
+    // again once it is put right.
+    game.Wait(600);
+    game.Clock().ShiftWall(-10 * 3600);
+    game.Away(10 * 3600);
+    EXPECT_FALSE(Collect(game));
+}
+
+TEST(OfflineReward, NoHourIsGainedOrLostInANewTimeZone) {
+    TimeZone zone(TimeZone::kLondon);
+    // What the same absence pays in one zone; nothing for none.
+    const auto goldAfter = [&](const char* left, const char* arrived, int later) {
+        const TempDir folder;
+        const auto game = Travel(folder, zone, left, arrived, later);
+        return Collect(*game) ? game->Assets().Gold : BigInteger();
+    };
+    for (const int later : {0, 2 * 3600}) {
+        SCOPED_TRACE(later);
+        const BigInteger stayed = goldAfter(TimeZone::kLondon, TimeZone::kLondon, later);
+        EXPECT_EQ(stayed == BigInteger(), later == 0);
+        EXPECT_EQ(goldAfter(TimeZone::kLondon, TimeZone::kBerlin, later), stayed);
+        EXPECT_EQ(goldAfter(TimeZone::kBerlin, TimeZone::kLondon, later), stayed);
+    }
 }

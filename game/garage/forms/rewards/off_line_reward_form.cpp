@@ -2,8 +2,8 @@
 
 #include "engine/base/describe.h"
 #include "game/data/player/player_assets_data_module.h"
-#include "game/data/player/prefs_utility.h"
 #include "game/data/tables/number_utility.h"
+#include "game/garage/economy_manager.h"
 #include "game/garage/forms/form_texts.h"
 #include "game/garage/merge_master.h"
 
@@ -33,5 +33,5 @@ void OffLineRewardForm::GetReward(bool ifdouble) {
     if (ifdouble) m_Count *= 2;
     PlayerAssetsDataModule::Get().AddGold(m_Count);
     // Stored in the same frame as the gold, so that a crash cannot have this absence paid again.
-    PrefsUtility::SetOffLineTime();
+    EconomyManager::Instacne().TakeOffLineReward();
 }

@@ -123,7 +123,7 @@ TEST(OffLineRewardForm, ClaimingEndsTheAbsence) {
     game.WaitFor("OffLineRewardForm");
     game.Wait(1);
     game.Tap("BtnGetReward");
-    EXPECT_LT((engine::DateTime::Now() - PrefsUtility::GetOffLineTime()).TotalSeconds(), 1);
+    EXPECT_LT((engine::DateTime::UtcNow() - PrefsUtility::GetOffLineTime()).TotalSeconds(), 1);
 }
 
 TEST(AirdropForm, GrantsWhatItHoldsForDiamondsOrAVideo) {
