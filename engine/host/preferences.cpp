@@ -102,8 +102,11 @@ void Preferences::KeepDamaged(std::string_view key, const PreferenceValue& old) 
 }
 
 void Preferences::Open(const std::string& folder) {
-    state.values = state.file.emplace(folder).Read();
+    PreferenceFile& file = state.file.emplace(folder);
+    state.values = file.Read();
     state.changed.clear();
+    if (file.IsToBeMadeAnew())
+        for (const auto& [key, value] : state.values) state.changed.insert(key);
 }
 
 void Preferences::Commit() {
