@@ -101,8 +101,15 @@ void Preferences::KeepDamaged(std::string_view key, const PreferenceValue& old) 
                     kept, KindOf(old)));
 }
 
-void Preferences::Open(const std::string& folder) {
-    PreferenceFile& file = state.file.emplace(folder);
+void Preferences::Take(const std::string& folder) {
+    state.file.emplace(folder);
+    state.values.clear();
+    state.changed.clear();
+}
+
+void Preferences::Load() {
+    if (!state.file) return;
+    PreferenceFile& file = *state.file;
     state.values = file.Read();
     state.changed.clear();
     if (file.IsToBeMadeAnew())
