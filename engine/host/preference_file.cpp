@@ -88,16 +88,17 @@ int OpenWithoutWaiting(const char* path, int flags, int mode) {
     return -1;
 }
 
-/// For every connection of the process, since SQLite's way of opening files is one for all.
+/// For every connection of the process, since SQLite's way of opening files is one for all. Where
+/// it cannot be changed, the check before each read is all that keeps a pipe from holding it.
 void OpenFilesWithoutWaiting() {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        return system && system->iVersion >= 3 &&
-               system->xSetSystemCall(system, "open",
-                                      reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutWaiting)) ==
-                   SQLITE_OK;
+        const auto open = reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutWaiting);
+        const bool done = system && system->iVersion >= 3 &&
+                          system->xSetSystemCall(system, "open", open) == SQLITE_OK;
+        if (!done) Console::Warning("SQLite's way of opening files cannot be set.");
+        return done;
     }();
-    if (!installed) throw std::runtime_error("SQLite's way of opening files cannot be set.");
 }
 
 /// Something, or a link, is there.
@@ -214,8 +215,9 @@ PreferenceValues PreferenceFile::ReadRows(std::string& otherShape) {
         differences.push_back("its key is not its primary key");
     if (!SameWord(key->type, "TEXT")) differences.push_back("its key is not declared as text");
     if (!SameWord(value->name, "value"))
-        differences.push_back("its values are called " + value->name);
-    if (!value->type.empty()) differences.push_back("its values are declared as " + value->type);
+        differences.push_back(fmt::format("its values are called '{}'", value->name));
+    if (!value->type.empty())
+        differences.push_back(fmt::format("its values are declared as '{}'", value->type));
     if (columns.size() > 2) differences.push_back("it has other columns");
     if (key != columns.begin() || value != key + 1)
         differences.push_back("its columns are in another order");

@@ -36,6 +36,16 @@ TEST(KeptLog, HoldsEveryLineOfARunAndTheLastRunBesideIt) {
     const Host host = StartKeepingTheLog(folder);
     Console::Error("second run");
     EXPECT_EQ(log.Take("second run"), 1);
+
+    // A second game on the folder is refused before it touches the logs.
+    EXPECT_TRUE(EndsWithin(10, [&] {
+        try {
+            const Host second = StartKeepingTheLog(folder);
+            return false;
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+    }));
     EXPECT_EQ(Text(folder / LaunchOptions::kLogFile), "error: second run\n");
     EXPECT_EQ(Text(folder / LaunchOptions::kPreviousLogFile), first);
 }
