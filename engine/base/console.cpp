@@ -33,8 +33,17 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::mutex logFileLock;
-std::unique_ptr<std::FILE, FileCloser> logFile;
+struct KeptLog {
+    std::mutex lock;
+    std::unique_ptr<std::FILE, FileCloser> file;
+};
+
+// Outlives every static, since a static's destructor may still write. Lines reach the file as they
+// are written, so nothing waits to be flushed at the end.
+KeptLog& Kept() {
+    static auto* kept = new KeptLog;
+    return *kept;
+}
 
 void Print(std::FILE* to, Severity severity, std::string_view text) {
     constexpr const char* kLabels[] = {"", "warning: ", "error: ", "exception: "};
@@ -52,7 +61,7 @@ std::FILE* MakeNew(const std::string& path) {
         close(file);
         return nullptr;
     }
-    // A line reaches the file as it is written, so that a crash keeps all that led to it.
+    // A crash keeps all the lines that led to it.
     setvbuf(stream, nullptr, _IOLBF, 0);
     return stream;
 }
@@ -62,8 +71,9 @@ std::FILE* MakeNew(const std::string& path) {
 void Console::Write(Severity severity, std::string_view text) {
     if (severity >= lowestPrinted) Print(stderr, severity, text);
     {
-        const std::lock_guard guard(logFileLock);
-        if (logFile) Print(logFile.get(), severity, text);
+        KeptLog& kept = Kept();
+        const std::lock_guard guard(kept.lock);
+        if (kept.file) Print(kept.file.get(), severity, text);
     }
     if (std::this_thread::get_id() == mainThread) {
         Written().Emit(severity, text);
@@ -101,8 +111,9 @@ void Console::KeepIn(const std::string& path, const std::string& previous) {
     std::FILE* file = MakeNew(path);
     const int failure = errno;
     {
-        const std::lock_guard guard(logFileLock);
-        logFile.reset(file);
+        KeptLog& kept = Kept();
+        const std::lock_guard guard(kept.lock);
+        kept.file.reset(file);
     }
     if (!file)
         Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, std::strerror(failure)));

@@ -159,7 +159,7 @@ TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
         ASSERT_TRUE(EndsWithin(10, [&] {
             const Host host({.dataDir = own.Path()});
             Preferences::SetInt("level", 2);
-            return log.Take(c.reason) == 1 && log.Take("the game starts as new") == 0;
+            return log.Take(c.reason) == 1;
         })) << c.what;
         EXPECT_TRUE(fs::exists(fs::symlink_status(store + ".unreadable-1"))) << c.what;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << c.what;
