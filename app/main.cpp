@@ -5,8 +5,15 @@
 
 int main(int argc, char** argv) try {
     app::Options options = app::PlayerDefaults();
-    if (const auto exitCode = app::ParseOptions(argc, argv, "Merge cars, drift to win.", options))
-        return *exitCode;
+    const std::string description = "Merge cars, drift to win.\nThe whole log is kept in " +
+                                    std::string(engine::LaunchOptions::kLogFile) +
+                                    " in the data folder, and the last run's beside it.";
+    if (const auto exitCode = app::ParseOptions(argc, argv, description, options)) return *exitCode;
+
+    // A player's terminal shows what went wrong; the file beside the save keeps the rest.
+    options.launch.keepLog = true;
+    engine::Console::PrintFrom(options.verbose ? engine::Severity::Info
+                                               : engine::Severity::Warning);
 
     std::optional<glm::ivec2> size;
     if (options.size) size.emplace(options.size->width, options.size->height);

@@ -57,6 +57,8 @@ std::optional<int> ParseOptions(int argc, char** argv, std::string description, 
                     "A development scene to enter once the game is up")
         ->type_name("NAME");
     line.add_flag("--debugger", options.launch.debugger, "Open the in-game debugger");
+    line.add_flag("--verbose", options.verbose,
+                  "Print the whole log here, not only warnings and errors");
     for (const ExtraOption& extra : extras) {
         const auto add = [&](auto* value) {
             return line.add_option(extra.name, *value, extra.help);

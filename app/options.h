@@ -17,6 +17,7 @@ struct WindowSize {
 struct Options {
     engine::LaunchOptions launch;
     std::optional<WindowSize> size;
+    bool verbose = false;  ///< Print every line of the log, not only warnings and errors.
 };
 
 /// An option of one program only. A name without dashes is a required argument.

@@ -1,9 +1,15 @@
 #include "engine/base/console.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,16 +29,52 @@ std::atomic<Severity> lowestPrinted = Severity::Info;
 std::mutex backlogLock;
 std::vector<Message> backlog;
 
-void Print(Severity severity, std::string_view text) {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct KeptLog {
+    std::mutex lock;
+    std::unique_ptr<std::FILE, FileCloser> file;
+};
+
+// Outlives every static, since a static's destructor may still write. Lines reach the file as they
+// are written, so nothing waits to be flushed at the end.
+KeptLog& Kept() {
+    static auto* kept = new KeptLog;
+    return *kept;
+}
+
+void Print(std::FILE* to, Severity severity, std::string_view text) {
     constexpr const char* kLabels[] = {"", "warning: ", "error: ", "exception: "};
-    std::fprintf(stderr, "%s%.*s\n", kLabels[static_cast<int>(severity)],
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(to, "%s%.*s\n", kLabels[static_cast<int>(severity)], static_cast<int>(text.size()),
+                 text.data());
+}
+
+/// A file of its own at `path`, never one that was there or that a link there leads to. Null, with
+/// errno set, when there is something in the way.
+std::FILE* MakeNew(const std::string& path) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0) return nullptr;
+    std::FILE* stream = fdopen(file, "w");
+    if (!stream) {
+        close(file);
+        return nullptr;
+    }
+    // A crash keeps all the lines that led to it.
+    setvbuf(stream, nullptr, _IOLBF, 0);
+    return stream;
 }
 
 }  // namespace
 
 void Console::Write(Severity severity, std::string_view text) {
-    if (severity >= lowestPrinted) Print(severity, text);
+    if (severity >= lowestPrinted) Print(stderr, severity, text);
+    {
+        KeptLog& kept = Kept();
+        const std::lock_guard guard(kept.lock);
+        if (kept.file) Print(kept.file.get(), severity, text);
+    }
     if (std::this_thread::get_id() == mainThread) {
         Written().Emit(severity, text);
     } else {
@@ -62,5 +104,19 @@ void Console::Flush() {
 }
 
 void Console::PrintFrom(Severity lowest) { lowestPrinted = lowest; }
+
+void Console::KeepIn(const std::string& path, const std::string& previous) {
+    struct stat facts {};
+    if (lstat(path.c_str(), &facts) == 0) std::rename(path.c_str(), previous.c_str());
+    std::FILE* file = MakeNew(path);
+    const int failure = errno;
+    {
+        KeptLog& kept = Kept();
+        const std::lock_guard guard(kept.lock);
+        kept.file.reset(file);
+    }
+    if (!file)
+        Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, std::strerror(failure)));
+}
 
 }  // namespace engine

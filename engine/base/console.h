@@ -24,8 +24,15 @@ public:
     static Signal<Severity, std::string_view>& Written();
     static void Flush();
 
-    /// Messages below this severity are announced but not printed. At first all are printed.
+    /// Messages below this severity are announced but not printed on standard error. At first all
+    /// are printed.
     static void PrintFrom(Severity lowest);
+
+    /// From now on every message, whatever its severity, also goes to `path`, which is made anew:
+    /// what was there is first moved to `previous`. When the file cannot be made, a warning says so
+    /// and messages are only printed. The file stays open to the end of the program, or until the
+    /// next call.
+    static void KeepIn(const std::string& path, const std::string& previous);
 };
 
 /// Runs `callback`; an exception out of it is logged, so that one fault does not end the frame.

@@ -21,6 +21,11 @@ struct LaunchOptions {
     uint64_t seed = 1;
     std::string scene;      ///< A development scene to enter once the game is up.
     bool debugger = false;  ///< Open the in-game debugger, also in a release build.
+    /// Write the whole log to kLogFile in the data folder, and keep the last run's beside it.
+    bool keepLog = false;
+
+    static constexpr const char* kLogFile = "corvane.log";
+    static constexpr const char* kPreviousLogFile = "corvane.previous.log";
 };
 
 /// Facts about the running program, and requests to its host.

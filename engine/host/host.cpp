@@ -44,7 +44,15 @@ Host::Host(LaunchOptions options, Devices devices)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Time::Start(*m_Devices.clock);
     Random::SeedAll(m_Options.seed);
-    if (!m_Options.dataDir.empty()) Preferences::Open(m_Options.dataDir);
+    if (const std::string& folder = m_Options.dataDir; !folder.empty()) {
+        // Only the game that has the folder may start its log anew, and then the log tells what
+        // was found in the store.
+        Preferences::Take(folder);
+        if (m_Options.keepLog)
+            Console::KeepIn(folder + "/" + LaunchOptions::kLogFile,
+                            folder + "/" + LaunchOptions::kPreviousLogFile);
+        Preferences::Load();
+    }
     Texture::sharpestScale = m_Devices.display->LargestScreenScale();
     if (!m_Options.assetDir.empty())
         Resources::Open(m_Options.assetDir + "/" + Resources::kFileName);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -15,14 +16,24 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
 /// preferences.db in a data folder, and the lock that keeps other games out of that folder.
+///
+/// Whatever is found under that name is checked before it is read: something that is not a file
+/// (a named pipe, a device, a folder, a link to one of these or to nothing) is set aside, and never
+/// waited on. A table of another shape than the game's own is read and then made anew.
 class PreferenceFile {
 public:
     /// Throws std::runtime_error when another game has the folder.
     explicit PreferenceFile(std::string folder);
     ~PreferenceFile();
 
-    /// Nothing, with a warning, when the file cannot be read; it is then set aside.
+    /// Nothing, with a warning, when the file cannot be read; it is then set aside. A table of
+    /// another shape is read, with a warning, the last value of each key counting; a copy of the
+    /// file is kept aside, and the next Write makes the table anew.
     PreferenceValues Read();
+
+    /// After a Read of a table of another shape, until a Write has made it anew with every value
+    /// that it is given, whatever changed.
+    bool IsToBeMadeAnew() const { return m_Reshaping; }
 
     /// Stores the `changed` keys, all or none; those not in `values` are deleted. Throws
     /// std::runtime_error.
@@ -35,14 +46,18 @@ private:
 
     void LockFolder();
     void Connect(const std::string& name, int flags);
-    PreferenceValues ReadRows();
-    std::string SetAside();
+    PreferenceValues ReadRows(std::string& otherShape);
+    void KeepACopyToMakeAnew(std::string_view otherShape);
+    std::string SetAside(std::string_view kind);
+    void SetOddNeighboursAside();
 
     std::string m_Folder;
     std::string m_Path;
     int m_FolderLock = -1;
     std::unique_ptr<sqlite3, Closer> m_Database;
-    bool m_InTheWay = false;  ///< The file at m_Path is not the one that this game was read from.
+    bool m_InTheWay = false;   ///< The file at m_Path is not the one that this game was read from.
+    bool m_Reshaping = false;  ///< The table read is to be replaced by one of the game's shape.
+    std::string m_ShapeKind;   ///< "table" or "view": what the table read is.
 };
 
 }  // namespace engine

@@ -101,9 +101,19 @@ void Preferences::KeepDamaged(std::string_view key, const PreferenceValue& old) 
                     kept, KindOf(old)));
 }
 
-void Preferences::Open(const std::string& folder) {
-    state.values = state.file.emplace(folder).Read();
+void Preferences::Take(const std::string& folder) {
+    state.file.emplace(folder);
+    state.values.clear();
     state.changed.clear();
+}
+
+void Preferences::Load() {
+    if (!state.file) return;
+    PreferenceFile& file = *state.file;
+    state.values = file.Read();
+    state.changed.clear();
+    if (file.IsToBeMadeAnew())
+        for (const auto& [key, value] : state.values) state.changed.insert(key);
 }
 
 void Preferences::Commit() {

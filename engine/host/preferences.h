@@ -33,11 +33,12 @@ public:
     /// Keeps `old` under "key_damaged" and warns that the key's value was damaged and is mended.
     static void KeepDamaged(std::string_view key, const PreferenceValue& old);
 
-    // For the host. Until Open, the values live in memory only.
+    // For the host. Until Take, the values live in memory only.
 
-    /// Takes `folder` for this process and reads its store. One that cannot be read is set aside,
-    /// with a warning. Throws std::runtime_error when another game has the folder.
-    static void Open(const std::string& folder);
+    /// Takes `folder` for this process. Throws std::runtime_error when another game has it.
+    static void Take(const std::string& folder);
+    /// Reads the store of the folder taken. One that cannot be read is set aside, with a warning.
+    static void Load();
 
     /// Writes what changed. When it cannot, it warns once and keeps the changes for a later call.
     static void Commit();

@@ -1,7 +1,11 @@
 #include "platform/desktop/analytics_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <utility>
 
 #include "engine/base/console.h"
@@ -18,9 +22,16 @@ void AnalyticsLog::Append(std::string_view table, std::string_view record) {
         !failure && size >= kMaxBytes)
         std::filesystem::rename(m_Path, m_Path + ".old", failure);
 
-    std::ofstream file(m_Path, std::ios::app | std::ios::binary);
-    file << table << '\t' << record << '\n' << std::flush;
-    if (!file && !std::exchange(m_HasWarned, true))
+    // Not waiting in the open, where a named pipe would wait for a reader, and writing only to a
+    // file.
+    const std::string line = std::string(table).append("\t").append(record).append("\n");
+    const int file =
+        open(m_Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat facts {};
+    const bool written = file >= 0 && fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) &&
+                         write(file, line.data(), line.size()) == std::ssize(line);
+    if (file >= 0) close(file);
+    if (!written && !std::exchange(m_HasWarned, true))
         engine::Console::Warning("Cannot write " + m_Path + "; its records are dropped.");
 }
 

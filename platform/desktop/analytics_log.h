@@ -15,7 +15,8 @@ public:
     /// Without a folder it keeps nothing.
     explicit AnalyticsLog(const std::string& folder);
 
-    /// A record that cannot be written is lost; the first such loss warns.
+    /// A record that cannot be written is lost; the first such loss warns. Something in the file's
+    /// place that is not a file (a named pipe, a device) is never written to or waited on.
     void Append(std::string_view table, std::string_view record);
 
 private:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # window_test.sh GAME: run under Xvfb. Starts the game in a real window, clicks the race button and
-# quits it by a signal.
+# quits it by a signal; then starts it again with --verbose. The terminal shows only what went wrong
+# unless --verbose asks for everything, and the data folder keeps the whole log of both runs.
 set -euo pipefail
 data=$(mktemp -d)
 "$1" --data-dir "$data" --size 450x800 --language English 2>"$data/log" &
@@ -33,3 +34,21 @@ kill -TERM $game
 wait $game
 grep -qa player_offline_time "$data/preferences.db"
 ! grep -E '^(warning|error|exception):' "$data/log"
+[ ! -s "$data/log" ]
+started='read and write path'
+grep -q "$started" "$data/corvane.log"
+
+"$1" --data-dir "$data" --size 450x800 --language English --verbose 2>"$data/log" &
+game=$!
+for ((tries = 0; ; ++tries)); do
+    if grep -qs "$started" "$data/log"; then break; fi
+    if ((tries == 240)); then
+        echo "--verbose showed no start-up line."
+        exit 1
+    fi
+    sleep 0.25
+done
+kill -TERM $game
+wait $game
+grep -q "$started" "$data/corvane.previous.log"
+grep -q "$started" "$data/corvane.log"

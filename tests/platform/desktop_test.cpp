@@ -1,5 +1,7 @@
 // The whole bridge on the desktop's stand-ins.
 
+#include <sys/stat.h>
+
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/text.h"
@@ -9,6 +11,7 @@
 #include "platform/native/native_util.h"
 #include "platform/native/tolmer_sdk_utils.h"
 #include "tests/platform/phone.h"
+#include "tests/support/patience.h"
 
 namespace platform {
 namespace {
@@ -121,6 +124,23 @@ TEST_F(Desktop, JavaKeepsRecordsInABoundedFileAndAnswersWithFactsOrDefaults) {
     EXPECT_FALSE(bridge.CanShowResultCard());
     TLMNativeUtil::Instance().Init();
     EXPECT_GT(TLMNativeUtil::Instance().getPhysicalMemory(), 0);
+}
+
+TEST(AnalyticsFile, APipeOrADeviceInItsPlaceIsNeitherWaitedOnNorWritten) {
+    for (const char* thing : {"a pipe", "a device"}) {
+        const TempDir folder;
+        const std::string path = folder / "analytics.log";
+        if (thing == std::string_view("a pipe"))
+            mkfifo(path.c_str(), 0600);
+        else
+            std::filesystem::create_symlink("/dev/null", path);
+        LogWatch log;
+        ASSERT_TRUE(EndsWithin(10, [&] {
+            AnalyticsLog analytics(folder.Path());
+            for (int i = 0; i < 2; ++i) analytics.Append("table", "&a=1");
+            return log.Take("Cannot write") == 1;
+        })) << thing;
+    }
 }
 
 }  // namespace

@@ -1,17 +1,43 @@
 #include "engine/host/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/random.h"
 #include "engine/host/preference_file.h"
+#include "tests/support/patience.h"
 #include "tests/support/stage.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kGameTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+
+/// Runs `sql` on the store at `path`, as another program might, and returns the first column of
+/// its last row.
+std::string Sql(const std::string& path, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    std::string last;
+    char* error = nullptr;
+    const auto keep = [](void* last, int, char** row, char**) {
+        *static_cast<std::string*>(last) = row[0] ? row[0] : "";
+        return 0;
+    };
+    sqlite3_exec(database, sql, keep, &last, &error);
+    EXPECT_EQ(error, nullptr) << error << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(database);
+    return last;
+}
 
 class StoredPreferences : public testing::Test {
 protected:
@@ -105,6 +131,124 @@ TEST_F(StoredPreferences, AnUnreadableFileIsSetAsideAndTheGameStartsAsNew) {
     EXPECT_EQ(AsText(ReadFile(folder / "preferences.db.unreadable-1").value()), rubbish);
     const Host host = Start();
     EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"a named pipe", [](const auto& path) { mkfifo(path.c_str(), 0600); }, "a named pipe"},
+        {"a link to a device", [](const auto& path) { fs::create_symlink("/dev/zero", path); },
+         "a device"},
+        {"a folder", [](const auto& path) { fs::create_directory(path); }, "a folder"},
+        {"a link to nothing", [](const auto& path) { fs::create_symlink(path + ".gone", path); },
+         "leads nowhere"},
+        {"no table", [](const auto& path) { Sql(path, "CREATE TABLE other(key, value)"); },
+         "no table of preferences"},
+        {"no key", [](const auto& path) { Sql(path, "CREATE TABLE preferences(name, value)"); },
+         "has no key"},
+        {"no values", [](const auto& path) { Sql(path, "CREATE TABLE preferences(key, a, b)"); },
+         "has no values"},
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        c.make(store);
+        ASSERT_TRUE(EndsWithin(10, [&] {
+            const Host host({.dataDir = own.Path()});
+            Preferences::SetInt("level", 2);
+            return log.Take(c.reason) == 1;
+        })) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store + ".unreadable-1"))) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << c.what;
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("level"), 2) << c.what;
+    }
+}
+
+TEST_F(StoredPreferences, AStoreIsNotWaitedOnWhenANamedPipeTakesAPlaceOfItsOwn) {
+    const std::string store = folder / "preferences.db";
+    PreferenceFile(folder.Path()).Write({{"level", int64_t{3}}}, {"level"});
+    mkfifo((store + "-wal").c_str(), 0600);
+    ASSERT_TRUE(EndsWithin(10, [&] {
+        const Host host = Start();
+        return log.Take("-wal' is set aside") == 1 && Preferences::GetInt("level") == 3;
+    }));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(store + "-wal.unreadable-1")));
+    {
+        const Host host = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+    }
+
+    // One that comes between the check and the open: from then on, no file that this process
+    // opens for a store is waited on.
+    const PreferenceFile file(folder.Path());
+    const std::string late = folder / "late.db";
+    mkfifo(late.c_str(), 0600);
+    EXPECT_TRUE(EndsWithin(10, [&] {
+        sqlite3* database = nullptr;
+        const int status = sqlite3_open_v2(late.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        const bool refused =
+            status != SQLITE_OK || sqlite3_exec(database, "SELECT 1 FROM sqlite_master", nullptr,
+                                                nullptr, nullptr) != SQLITE_OK;
+        sqlite3_close(database);
+        return refused;
+    }));
+}
+
+TEST_F(StoredPreferences, ATableOfAnotherShapeIsReadAndMadeAnewWithItsKey) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"no key",
+         "CREATE TABLE preferences(key TEXT, value);"
+         "INSERT INTO preferences VALUES('gold', 1), ('name', 'Ada'), ('gold', 2)"},
+        {"other columns",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, note);"
+         "INSERT INTO preferences VALUES('gold', 2, 'x'), ('name', 'Ada', NULL)"},
+        {"another name for the value",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, amount);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada')"},
+        {"another order",
+         "CREATE TABLE preferences(value, key TEXT PRIMARY KEY);"
+         "INSERT INTO preferences VALUES(2, 'gold'), ('Ada', 'name')"},
+        {"a key that may turn into a number",
+         "CREATE TABLE preferences(key NUMERIC PRIMARY KEY, value);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada')"},
+        {"a view",
+         "CREATE TABLE kept(k, v);"
+         "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM kept;"
+         "INSERT INTO kept VALUES('gold', 2), ('name', 'Ada')"},
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        Sql(store, c.sql);
+        {
+            Host host({.dataDir = own.Path()});
+            EXPECT_EQ(log.Take("not of the game's shape"), 1) << c.what;
+            EXPECT_EQ(Preferences::GetInt("gold"), 2) << c.what;
+            EXPECT_EQ(Preferences::GetString("name"), "Ada") << c.what;
+            for (int frame = 0; frame < 3; ++frame) {
+                Preferences::SetInt("gold", 3 + frame);
+                host.Frame();
+            }
+        }
+        EXPECT_EQ(Sql(store, "SELECT sql FROM sqlite_master WHERE name = 'preferences'"),
+                  kGameTable)
+            << c.what;
+        EXPECT_EQ(Sql(store, "SELECT count(*) FROM preferences"), "2") << c.what;
+        EXPECT_EQ(Sql(store + ".damaged-1", "SELECT count(*) FROM preferences"),
+                  c.what == std::string_view("no key") ? "3" : "2")
+            << c.what;
+
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("gold"), 5) << c.what;
+        EXPECT_EQ(Preferences::GetString("name"), "Ada") << c.what;
+    }
 }
 
 TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndNothingIsLostWhenItClears) {
