@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <span>
 
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/material.h"
@@ -246,6 +247,10 @@ class DrawList::MeshWork {
 public:
     void Do(const DrawList& list, const MeshJob& job, Pieces& out);
 
+    /// Gives each of `workers` room for what any of them has held, so that a steady frame takes no
+    /// memory however its meshes fall to the workers, the owner among them. None may be at work.
+    static void ShareRoom(std::span<MeshWork> workers);
+
     Pieces pieces;  ///< To work in, before they are kept among the Results.
 
 private:
@@ -424,6 +429,7 @@ void DrawList::Work(size_t slot, size_t worker) {
 void DrawList::HandOver() {
     m_Work.TakeAll();
     m_Results->Reset();
+    MeshWork::ShareRoom(m_Workers);
 }
 
 void DrawList::AddMesh(const Mesh& mesh, Materials materials, const Mat4& toWorld) {
@@ -483,6 +489,20 @@ void DrawList::MeshWork::Do(const DrawList& list, const MeshJob& job, Pieces& ou
         paint.fadesAcross = true;
         out.EndPiece(paint, DrawStage::Edge);
     }
+}
+
+void DrawList::MeshWork::ShareRoom(std::span<MeshWork> workers) {
+    const auto share = [&](auto room) {
+        size_t most = 0;
+        for (MeshWork& work : workers) most = std::max(most, room(work).capacity());
+        for (MeshWork& work : workers) room(work).reserve(most);
+    };
+    share([](MeshWork & work) -> auto& { return work.m_Corners; });
+    share([](MeshWork & work) -> auto& { return work.m_NewIndex; });
+    share([](MeshWork & work) -> auto& { return work.m_Fates; });
+    share([](MeshWork & work) -> auto& { return work.pieces.vertices; });
+    share([](MeshWork & work) -> auto& { return work.pieces.indices; });
+    share([](MeshWork & work) -> auto& { return work.pieces.ends; });
 }
 
 void DrawList::MeshWork::JudgeTriangles(const DrawList& list, const MeshJob& job) {
