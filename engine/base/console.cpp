@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +37,7 @@ struct FileCloser {
 struct KeptLog {
     std::mutex lock;
     std::unique_ptr<std::FILE, FileCloser> file;
+    int64_t bytesLeft = 0;
 };
 
 // Outlives every static, since a static's destructor may still write. Lines reach the file as they
@@ -45,10 +47,11 @@ KeptLog& Kept() {
     return *kept;
 }
 
-void Print(std::FILE* to, Severity severity, std::string_view text) {
+/// The number of bytes written.
+int Print(std::FILE* to, Severity severity, std::string_view text) {
     constexpr const char* kLabels[] = {"", "warning: ", "error: ", "exception: "};
-    std::fprintf(to, "%s%.*s\n", kLabels[static_cast<int>(severity)], static_cast<int>(text.size()),
-                 text.data());
+    return std::fprintf(to, "%s%.*s\n", kLabels[static_cast<int>(severity)],
+                        static_cast<int>(text.size()), text.data());
 }
 
 /// A file of its own at `path`, never one that was there or that a link there leads to. Null, with
@@ -73,7 +76,14 @@ void Console::Write(Severity severity, std::string_view text) {
     {
         KeptLog& kept = Kept();
         const std::lock_guard guard(kept.lock);
-        if (kept.file) Print(kept.file.get(), severity, text);
+        if (kept.file &&
+            (kept.bytesLeft -= std::max(Print(kept.file.get(), severity, text), 0)) <= 0) {
+            std::fputs(
+                "The log stops here, as it is full. The terminal still shows warnings and "
+                "errors.\n",
+                kept.file.get());
+            kept.file.reset();
+        }
     }
     if (std::this_thread::get_id() == mainThread) {
         Written().Emit(severity, text);
@@ -105,7 +115,7 @@ void Console::Flush() {
 
 void Console::PrintFrom(Severity lowest) { lowestPrinted = lowest; }
 
-void Console::KeepIn(const std::string& path, const std::string& previous) {
+void Console::KeepIn(const std::string& path, const std::string& previous, int64_t mostBytes) {
     struct stat facts {};
     if (lstat(path.c_str(), &facts) == 0) std::rename(path.c_str(), previous.c_str());
     std::FILE* file = MakeNew(path);
@@ -114,6 +124,7 @@ void Console::KeepIn(const std::string& path, const std::string& previous) {
         KeptLog& kept = Kept();
         const std::lock_guard guard(kept.lock);
         kept.file.reset(file);
+        kept.bytesLeft = mostBytes;
     }
     if (!file)
         Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, std::strerror(failure)));

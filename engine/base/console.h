@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -31,8 +32,12 @@ public:
     /// From now on every message, whatever its severity, also goes to `path`, which is made anew:
     /// what was there is first moved to `previous`. When the file cannot be made, a warning says so
     /// and messages are only printed. The file stays open to the end of the program, or until the
-    /// next call.
-    static void KeepIn(const std::string& path, const std::string& previous);
+    /// next call. Once the file holds `mostBytes`, a last line says so and it takes no more, so
+    /// that a message repeated every frame cannot fill the disk.
+    static void KeepIn(const std::string& path, const std::string& previous,
+                       int64_t mostBytes = kMostKeptBytes);
+
+    static constexpr int64_t kMostKeptBytes = 64 << 20;  ///< Hours of play log a few hundred KiB.
 };
 
 /// Runs `callback`; an exception out of it is logged, so that one fault does not end the frame.

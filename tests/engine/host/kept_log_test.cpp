@@ -76,5 +76,21 @@ TEST(KeptLog, IsMadeAnewWhateverStoodInItsPlace) {
     }
 }
 
+TEST(KeptLog, StopsWithALastLineOnceItIsFull) {
+    const TempDir folder;
+    const std::string path = folder / LaunchOptions::kLogFile;
+    Console::KeepIn(path, folder / LaunchOptions::kPreviousLogFile, /*mostBytes=*/100);
+    for (int line = 0; line < 1000; ++line) Console::Info("0123456789");
+    Console::KeepIn(folder / "other.log", folder / "other.previous.log");
+
+    const std::string text = Text(path);
+    EXPECT_EQ(text.substr(0, 22), "0123456789\n0123456789\n");
+    EXPECT_LT(text.size(), 200u);
+    EXPECT_TRUE(
+        text.ends_with("The log stops here, as it is full. The terminal still shows "
+                       "warnings and errors.\n"))
+        << text;
+}
+
 }  // namespace
 }  // namespace engine
