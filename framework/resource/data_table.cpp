@@ -21,6 +21,8 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
         Log::Error("{0}: {1}\n{2}", RecordType.ShortName(), failure.what(), "");
         return position;
     }
+    // A record that does not move on was not read: it has no bytes of its own.
+    if (next <= position) return next;
     const int id = record->TheId();
     if (!_byId.emplace(id, record.get()).second) {
         Log::Warning("Already exist '{0}' in {1}.", id,

@@ -42,7 +42,8 @@ public:
     const IRecord* Max() const { return _max; }
 
     /// Reads one record and returns the position after it. One whose id is taken is left out, with
-    /// a warning. One that cannot be read logs an error and leaves the position as it was.
+    /// a warning. One that cannot be read logs an error and leaves the position as it was. One that
+    /// does not move past its own position is left out.
     int Add(engine::ByteView bytes, int position);
     void RemoveAll();
 

@@ -45,6 +45,53 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(log.Take("Get string encode error"), 1);
 }
 
+/// A table of a row with the id 5 and a float, then one whose length is `length`, and a count that
+/// claims far more.
+engine::Bytes TrackTable(int16_t length) {
+    engine::Bytes bytes;
+    const auto write = [&](uint32_t value, int size) {
+        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) bytes.push_back(value >> shift);
+    };
+    write(INT32_MAX, 4);
+    for (const int16_t rowLength : {int16_t{10}, length}) {
+        write(static_cast<uint16_t>(rowLength), 2);
+        write(5, 4);
+        write(0x3F800000, 4);
+    }
+    return bytes;
+}
+
+TEST(BinaryRows, ATableStopsWithOneErrorAtARowThatDoesNotMoveOn) {
+    LogWatch log;
+    for (const int16_t length : {-10, -1, 0, 1}) {
+        SCOPED_TRACE(length);
+        Bastrel::DataTableMod tables;
+        const auto track = tables.Create<Track_track>(TrackTable(length));
+        ASSERT_TRUE(track);
+        EXPECT_EQ(track.Count(), 1);
+        EXPECT_EQ(log.Take("Parse datarow failed. The row of 'Track_track' at byte 14 says it is " +
+                           std::to_string(length) + " bytes long."),
+                  1);
+    }
+}
+
+TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
+    LogWatch log;
+    // A scene whose length covers its id alone, then a whole one.
+    const engine::Bytes bytes = {0, 0, 0, 2, 0, 6, 0,   0,   0, 1, 0,   14,
+                                 0, 0, 0, 2, 0, 4, 'a', 'b', 0, 4, 'c', 'd'};
+    Bastrel::DataTableMod tables;
+    const auto scenes = tables.Create<Scenes_sceneTable>(bytes);
+    ASSERT_EQ(scenes.Count(), 2);
+    EXPECT_EQ(scenes[1]->Notes, "");
+    EXPECT_EQ(scenes[1]->SceneName, "");
+    EXPECT_EQ(scenes[2]->SceneName, "cd");
+    EXPECT_EQ(log.Take("The row datas is invalid."), 1);
+    EXPECT_EQ(log.Take("Parse datarow failed. The row of 'Scenes_sceneTable' at byte 4 says it is "
+                       "6 bytes long, too few for its fields."),
+              1);
+}
+
 TEST(TextTables, FallBackOnTheFirstRow) {
     Stage stage;
     LoadText(stage, "t",
