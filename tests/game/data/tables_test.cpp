@@ -9,6 +9,7 @@
 #include "game/data/text_tables/excel_conf.h"
 #include "tests/support/built_content.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/table_bytes.h"
 
 namespace {
 
@@ -45,20 +46,10 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(log.Take("Get string encode error"), 1);
 }
 
-/// A table of a row with the id 5 and a float, then one whose length is `length`, and a count that
-/// claims far more.
+/// A row with the id 5 and a float, then a copy whose length is `length`, and a count that claims
+/// far more.
 engine::Bytes TrackTable(int16_t length) {
-    engine::Bytes bytes;
-    const auto write = [&](uint32_t value, int size) {
-        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) bytes.push_back(value >> shift);
-    };
-    write(INT32_MAX, 4);
-    for (const int16_t rowLength : {int16_t{10}, length}) {
-        write(static_cast<uint16_t>(rowLength), 2);
-        write(5, 4);
-        write(0x3F800000, 4);
-    }
-    return bytes;
+    return TableBytes(INT32_MAX).Row({5, 1.0f}).Row({5, 1.0f}, length).bytes;
 }
 
 TEST(BinaryRows, ATableStopsWithOneErrorAtARowThatDoesNotMoveOn) {
@@ -78,8 +69,7 @@ TEST(BinaryRows, ATableStopsWithOneErrorAtARowThatDoesNotMoveOn) {
 TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
     LogWatch log;
     // A scene whose length covers its id alone, then a whole one.
-    const engine::Bytes bytes = {0, 0, 0, 2, 0, 6, 0,   0,   0, 1, 0,   14,
-                                 0, 0, 0, 2, 0, 4, 'a', 'b', 0, 4, 'c', 'd'};
+    const engine::Bytes bytes = TableBytes(2).Row({1}).Row({2, "ab", "cd"}).bytes;
     Bastrel::DataTableMod tables;
     const auto scenes = tables.Create<Scenes_sceneTable>(bytes);
     ASSERT_EQ(scenes.Count(), 2);
