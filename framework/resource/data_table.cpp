@@ -21,6 +21,7 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
         Log::Error("{0}: {1}\n{2}", RecordType.ShortName(), failure.what(), "");
         return position;
     }
+    if (record->IsDamaged()) ++_damagedCount;
     // A record that does not move on was not read: it has no bytes of its own.
     if (next <= position) return next;
     const int id = record->TheId();
@@ -36,6 +37,7 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
 }
 
 void IDataTable<>::RemoveAll() {
+    _damagedCount = 0;
     _min = _max = nullptr;
     _byId.clear();
     _records.clear();

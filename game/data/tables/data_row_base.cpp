@@ -36,10 +36,11 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     DataRowBytes = dataRowBytes;
     Position = position;
     _end = std::ssize(dataRowBytes);
-    _isShort = false;
+    _isShort = _isDamaged = false;
     const int length = ReadShort();
     const int end = position + length;
     if (length < kLengthSize) {
+        _isDamaged = true;
         // A length that does not cover itself gives no place to go on from: going on from it would
         // read the same rows again, or walk back for ever. The table stops here.
         Log::Error("Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long.",
@@ -52,6 +53,7 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     // fields does not read those of the rows after it, which would cost each of them again.
     _end = std::min<int>(end, _end);
     ParseRow();
+    _isDamaged = _isDamaged || _isShort || Position != end;
     if (_isShort)
         Log::Error(
             "Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long, "
@@ -112,6 +114,7 @@ std::optional<std::string> DataRowBase::ReadLocalString() {
 
     std::string text = Bastrel::ConvertUtility::GetString(bytes);
     if (const auto bad = FindBadCharacter(text)) {
+        _isDamaged = true;
         Log::Error("Get string encode error Byte {0} is not UTF-8.", *bad);
         text.clear();
     }

@@ -12,6 +12,7 @@ public:
     static void Describe(engine::TypeBuilder<DataRowBase>& type);
 
     int GetId() const override { return Id; }
+    bool IsDamaged() const override { return _isDamaged; }
 
     /// A row whose fields do not fill its length logs an error, and ends where it claimed to. Its
     /// fields are read from its own bytes only. A length too short to count itself logs an error
@@ -52,4 +53,5 @@ private:
 
     int _end = 0;           ///< Where the row's bytes end, within DataRowBytes.
     bool _isShort = false;  ///< A read has found too few bytes left in the row.
+    bool _isDamaged = false;
 };

@@ -82,6 +82,22 @@ TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
               1);
 }
 
+TEST(BinaryRows, ATableStopsAfterSoManyDamagedRows) {
+    LogWatch log;
+    // Tracks without their speed.
+    TableBytes bytes(1000);
+    for (int id = 1; id <= 1000; ++id) bytes.Row({id});
+    Bastrel::DataTableMod tables;
+    const auto tracks = tables.Create<Track_track>(bytes.bytes);
+    constexpr int kMost = Bastrel::DataTableMod::kMostDamagedRecords;
+    EXPECT_EQ(tracks.Count(), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
+                       std::to_string(4 + 6 * kMost) + ", after 100 damaged records."),
+              1);
+    EXPECT_EQ(log.Take("too few for its fields"), kMost);
+    EXPECT_EQ(log.Take("The row datas is invalid."), kMost);
+}
+
 TEST(TextTables, FallBackOnTheFirstRow) {
     Stage stage;
     LoadText(stage, "t",
