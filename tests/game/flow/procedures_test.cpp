@@ -168,6 +168,17 @@ TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
     }
 }
 
+TEST(Launch, GoesOnWithoutATableThatItDoesNotNeedAndCannotLoad) {
+    BuiltContent content = BuiltContent::OfTheGame({});
+    std::filesystem::remove(content.sources / "tables/Track_track.rows.yaml");
+    content.Rebuild();
+    drive::Driver game({.launch = {.assetDir = content.AssetDir()}});
+    drive::Script(
+        "wait-for MenuForm\nexpect-log \"Can not load data table "
+        "'Assets/GamePlay/_Resources/DataTables/Track_track.bytes'\"")
+        .Play(game);
+}
+
 /// Writes a read-write store whose tables are the shipped ones but for one, and whose lists agree
 /// with its bundle.
 void WriteStoreWithTable(const TempDir& store, std::string_view table, engine::ByteView bytes) {
