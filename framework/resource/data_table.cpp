@@ -28,6 +28,8 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
     if (!_byId.emplace(id, record.get()).second) {
         Log::Warning("Already exist '{0}' in {1}.", id,
                      engine::Format("Bastrel.DataTableMod.Table<{0}>", RecordType.name));
+        // A table that repeats its ids is damaged too, once for each record.
+        if (!record->IsDamaged()) ++_damagedCount;
         return next;
     }
     if (!_min || id < _min->TheId()) _min = record.get();

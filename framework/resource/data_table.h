@@ -36,7 +36,7 @@ public:
     explicit IDataTable(const engine::Type& recordType) : RecordType(recordType) {}
 
     int Count() const { return static_cast<int>(_records.size()); }
-    /// How many of the records read were damaged, kept or not.
+    /// How many of the records read were damaged, kept or not, or repeated an id.
     int DamagedCount() const { return _damagedCount; }
     bool Contains(int id) const { return _byId.contains(id); }
     const IRecord* Get(int id) const;

@@ -82,7 +82,7 @@ TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
               1);
 }
 
-TEST(BinaryRows, ATableStopsAfterSoManyDamagedRows) {
+TEST(BinaryRows, ATableStopsAfterSoManyDamagedOrRepeatedRows) {
     LogWatch log;
     // Tracks without their speed.
     TableBytes bytes(1000);
@@ -96,6 +96,16 @@ TEST(BinaryRows, ATableStopsAfterSoManyDamagedRows) {
               1);
     EXPECT_EQ(log.Take("too few for its fields"), kMost);
     EXPECT_EQ(log.Take("The row datas is invalid."), kMost);
+
+    // One whole track, again and again.
+    TableBytes copies(1000);
+    for (int copy = 0; copy < 1000; ++copy) copies.Row({7, 1.0f});
+    tables.Remove<Track_track>();
+    EXPECT_EQ(tables.Create<Track_track>(copies.bytes).Count(), 1);
+    EXPECT_EQ(log.Take("Already exist '7'"), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
+                       std::to_string(4 + 10 * (kMost + 1)) + ", after 100 damaged records."),
+              1);
 }
 
 TEST(TextTables, FallBackOnTheFirstRow) {
