@@ -21,10 +21,15 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
         Log::Error("{0}: {1}\n{2}", RecordType.ShortName(), failure.what(), "");
         return position;
     }
+    if (record->IsDamaged()) ++_damagedCount;
+    // A record that does not move on was not read: it has no bytes of its own.
+    if (next <= position) return next;
     const int id = record->TheId();
     if (!_byId.emplace(id, record.get()).second) {
         Log::Warning("Already exist '{0}' in {1}.", id,
                      engine::Format("Bastrel.DataTableMod.Table<{0}>", RecordType.name));
+        // A table that repeats its ids is damaged too, once for each record.
+        if (!record->IsDamaged()) ++_damagedCount;
         return next;
     }
     if (!_min || id < _min->TheId()) _min = record.get();
@@ -34,6 +39,7 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
 }
 
 void IDataTable<>::RemoveAll() {
+    _damagedCount = 0;
     _min = _max = nullptr;
     _byId.clear();
     _records.clear();

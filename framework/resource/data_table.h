@@ -21,6 +21,9 @@ public:
 
     /// Reads the row that begins at `position`, and returns where the next begins.
     virtual int Parse(engine::ByteView bytes, int position) = 0;
+
+    /// Whether Parse found its bytes damaged, and read what it could of them.
+    virtual bool IsDamaged() const { return false; }
 };
 
 template <class T = void>
@@ -33,6 +36,8 @@ public:
     explicit IDataTable(const engine::Type& recordType) : RecordType(recordType) {}
 
     int Count() const { return static_cast<int>(_records.size()); }
+    /// How many of the records read were damaged, kept or not, or repeated an id.
+    int DamagedCount() const { return _damagedCount; }
     bool Contains(int id) const { return _byId.contains(id); }
     const IRecord* Get(int id) const;
     const std::vector<std::unique_ptr<const IRecord>>& Records() const { return _records; }
@@ -42,7 +47,8 @@ public:
     const IRecord* Max() const { return _max; }
 
     /// Reads one record and returns the position after it. One whose id is taken is left out, with
-    /// a warning. One that cannot be read logs an error and leaves the position as it was.
+    /// a warning. One that cannot be read logs an error and leaves the position as it was. One that
+    /// does not move past its own position is left out.
     int Add(engine::ByteView bytes, int position);
     void RemoveAll();
 
@@ -53,6 +59,7 @@ private:
     std::unordered_map<int, const IRecord*> _byId;
     const IRecord* _min = nullptr;
     const IRecord* _max = nullptr;
+    int _damagedCount = 0;
 };
 
 /// A handle to the table of T. It reads false when there is no such table; using it then throws

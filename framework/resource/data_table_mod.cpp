@@ -87,8 +87,23 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
                 break;
             }
             const int next = table->Add(bytes, position);
-            // A record that cannot be read would only be met again, for every one that is left.
+            // A record that goes back would be read again and again, for every one that is left.
+            if (next < position) {
+                Log::Error(
+                    "The data table '{0}' stops at byte {1}, where record {2} says that the "
+                    "next begins at byte {3}.",
+                    type->name, position, read + 1, next);
+                break;
+            }
+            // A record that cannot be read has said so, and would only be met again.
             if (std::exchange(position, next) == next) break;
+            // Each damaged record says so, and the damaged records of a large table would hold
+            // the start for minutes. One damaged this often is read no further.
+            if (table->DamagedCount() == kMostDamagedRecords) {
+                Log::Error("The data table '{0}' stops at byte {1}, after {2} damaged records.",
+                           type->name, position, kMostDamagedRecords);
+                break;
+            }
         }
         return _tables.emplace_back(std::move(table)).get();
     }

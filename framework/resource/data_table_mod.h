@@ -51,6 +51,9 @@ public:
         return IDataTable<T>(Find(TypeOf<T>()));
     }
 
+    /// Reading a table stops after this many damaged records, or records that repeat an id.
+    static constexpr int kMostDamagedRecords = 100;
+
     /// Warns and gives nothing when the type is no record or has a table already. Damaged bytes
     /// give a table of the records read before the damage, and an error.
     template <std::derived_from<IRecord> T>

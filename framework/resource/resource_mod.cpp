@@ -122,6 +122,8 @@ const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::st
             catalogued->second = {name, shipped->Length, shipped->Crc, true};
         else
             BundleInfos.erase(catalogued);
+        // An open copy that nothing uses would otherwise serve the next load in its place.
+        BundlePool.Unload();
     }
     const BundleInfo* now = TryGetBundleInfo(name);
     const bool isOther =

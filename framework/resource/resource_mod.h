@@ -114,9 +114,10 @@ public:
     int AssetCount() const { return static_cast<int>(AssetInfos.size()); }
     int BundleCount() const { return static_cast<int>(BundleInfos.size()); }
 
-    /// Takes a copy in the read-write store that cannot be opened out of the store and its list,
+    /// Takes a copy in the read-write store that cannot be used out of the store and its list,
     /// with a warning that gives `reason`. The shipped copy, when there is one, is catalogued in
-    /// its place. Returns what the catalogue holds for the bundle now when that is not `copy`.
+    /// its place, and the next load that is not served by a copy still in use opens it. Returns
+    /// what the catalogue holds for the bundle now when that is not `copy`.
     const BundleInfo* DropReadWriteCopy(const BundleInfo& copy, std::string_view reason);
 
     /// The path of "name.dat" in each store.

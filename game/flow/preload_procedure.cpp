@@ -3,12 +3,14 @@
 #include "engine/base/describe.h"
 #include "engine/base/format.h"
 #include "engine/host/application.h"
+#include "framework/resource/resource_mod.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/data/tables/number_utility.h"
 #include "game/data/tables/rows.h"
 #include "game/data/timers/time_utility.h"
+#include "game/flow/launch_needs.h"
 #include "game/garage/economy_manager.h"
 #include "platform/ads/ad.h"
 #include "platform/native/tolmer_sdk_utils.h"
@@ -17,27 +19,17 @@ using namespace Bastrel;
 
 namespace {
 
-struct NeededTable {
-    std::string_view name;
-    bool (*hasRows)();
-};
+/// The tables that the game loads as it starts, in the order it asks for them.
+using PreloadedRows =
+    RowTypes<Scenes_sceneTable, UIForms_uiformTable, Language_languagetable, Car_car, Level_level,
+             Commondata_CommonData, LevelMap_LevelName, CarName_CarName, LevelMultiCars_SelectCar,
+             Addtion_addtion, Airdrop_airdrop, Exchange_exchange, UISound_uiSoundTable,
+             Missionreward_missionreward, Track_track>;
 
-template <class Row>
-constexpr NeededTable Needed() {
-    return {Row::DataTableName,
-            [] { return Mod::DataTable->Contains<Row>() && TableOf<Row>().Count() > 0; }};
-}
-
-/// The tables that the game reads as it starts, and cannot run without. The others may be missing
-/// or empty: what reads them copes.
-constexpr NeededTable kNeededTables[] = {Needed<Scenes_sceneTable>(), Needed<UIForms_uiformTable>(),
-                                         Needed<Car_car>(), Needed<Level_level>(),
-                                         Needed<Commondata_CommonData>()};
-
-const NeededTable* NeededFor(std::string_view assetName) {
-    for (const NeededTable& table : kNeededTables)
-        if (AssetUtility::GetDataTableAsset(table.name) == assetName) return &table;
-    return nullptr;
+/// The catalogue's entry of the bundle that holds the asset, if it has one.
+const BundleInfo* BundleOf(const std::string& assetName) {
+    const AssetInfo* asset = Mod::Resource->TryGetAssetInfo(ResourceName(assetName));
+    return asset ? Mod::Resource->TryGetBundleInfo(asset->BundleName) : nullptr;
 }
 
 }  // namespace
@@ -57,9 +49,12 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
     if (_failed) return;
     for (const auto& [assetName, isLoaded] : _loadedFlag)
         if (!isLoaded) return;
-    for (const NeededTable& table : kNeededTables)
-        if (!table.hasRows())
-            return Fail(engine::Format("The data table '{0}' has no rows.", table.name));
+    for (const std::string_view table : LaunchNeeds::Tables()) {
+        if (const std::string lacking = LaunchNeeds::Lacking(table); !lacking.empty()) {
+            if (!GiveWay(AssetUtility::GetDataTableAsset(table), lacking)) Fail(lacking);
+            return;
+        }
+    }
     // A failure is final: the next tick would otherwise start half a game again.
     try {
         InitGame();
@@ -67,6 +62,20 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
         return Fail(failure.what());
     }
     SwitchToScene(fsm, MenuSceneId);
+}
+
+bool PreloadProcedure::GiveWay(const std::string& assetName, std::string_view reason) {
+    const BundleInfo* bundle = BundleOf(assetName);
+    if (!bundle || bundle->StorageInReadOnly) return false;
+    const BundleName name = bundle->BundleName;
+    if (!Mod::Resource->DropReadWriteCopy(BundleInfo(*bundle), reason)) return false;
+    PreloadedRows::Each([&]<class Row>(Row*) {
+        const BundleInfo* holder = BundleOf(AssetUtility::GetDataTableAsset(Row::DataTableName));
+        if (!holder || holder->BundleName != name) return;
+        Mod::DataTable->Remove<Row>();
+        LoadDataTable<Row>();
+    });
+    return true;
 }
 
 void PreloadProcedure::Fail(std::string_view reason) {
@@ -80,21 +89,7 @@ void PreloadProcedure::LoadDataTable(std::string_view name) {
 }
 
 void PreloadProcedure::PreloadResources() {
-    LoadDataTable<Scenes_sceneTable>();
-    LoadDataTable<UIForms_uiformTable>();
-    LoadDataTable<Language_languagetable>();
-    LoadDataTable<Car_car>();
-    LoadDataTable<Level_level>();
-    LoadDataTable<Commondata_CommonData>();
-    LoadDataTable<LevelMap_LevelName>();
-    LoadDataTable<CarName_CarName>();
-    LoadDataTable<LevelMultiCars_SelectCar>();
-    LoadDataTable<Addtion_addtion>();
-    LoadDataTable<Airdrop_airdrop>();
-    LoadDataTable<Exchange_exchange>();
-    LoadDataTable<UISound_uiSoundTable>();
-    LoadDataTable<Missionreward_missionreward>();
-    LoadDataTable<Track_track>();
+    PreloadedRows::Each([this]<class Row>(Row*) { LoadDataTable<Row>(); });
 }
 
 void PreloadProcedure::LoadConfig(std::string_view configName) {
@@ -134,8 +129,8 @@ void PreloadProcedure::OnLoadDataTableSuccess(const DataTableMod::LoadSuccessEve
 
 void PreloadProcedure::OnLoadDataTableFailure(const DataTableMod::LoadFailureEventArgs& e) {
     ReportFailure("data table", e);
-    if (const NeededTable* table = NeededFor(e.AssetName); table && IsMine(e.UserData))
-        Fail(engine::Format("The data table '{0}' cannot be loaded.", table->name));
+    // The game goes on without it, unless it is one that the launch needs: see OnTick.
+    if (IsMine(e.UserData)) _loadedFlag[e.AssetName] = true;
 }
 
 void PreloadProcedure::OnLoadDictionarySuccess(const LocalizationMod::LoadSuccessEventArgs& e) {

@@ -5,9 +5,10 @@
 #include "framework/resource/localization_mod.h"
 #include "game/flow/base_procedure.h"
 
-/// Loads the binary tables, then restores the player and starts the game's services. It stays
-/// current for good if a table fails to load. The game quits with an error when a table that it
-/// cannot run without is missing or empty, or when the start fails.
+/// Loads the binary tables, then restores the player and starts the game's services. A table that
+/// the launch needs, and that lacks what it needs, gives way to the shipped copy when it came from
+/// the read-write store; otherwise the game quits with an error that names it. So it does when the
+/// start fails.
 class PreloadProcedure final : public BaseProcedure {
 public:
     // Each adds one more asset to wait for.
@@ -35,6 +36,10 @@ private:
     void MarkLoaded(const auto& e);
     void ReportFailure(std::string_view kind, const auto& e) const;
 
+    /// Drops the read-write copy of the bundle that holds the asset, with a warning that gives the
+    /// reason, and loads again every table that it held, from the shipped copy. False when the
+    /// asset did not come from the read-write store, or there is no shipped copy.
+    bool GiveWay(const std::string& assetName, std::string_view reason);
     /// Ends the launch, once.
     void Fail(std::string_view reason);
     static void InitGame();

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/files.h"
+#include "engine/host/host.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "tests/fuzz/readers.h"
@@ -22,7 +25,8 @@ const struct {
 } kReaders[] = {{"picture", FuzzPicture},
                 {"sound", FuzzSound},
                 {"texture", FuzzTexture},
-                {"bundle", FuzzBundle}};
+                {"bundle", FuzzBundle},
+                {"tables", FuzzTables}};
 
 const fs::path kCorpus = "tests/fuzz/corpus";
 
@@ -87,6 +91,15 @@ TEST(FuzzCorpus, DISABLED_MakeSeeds) {
     for (const auto& [name, bytes] : seeds) {
         fs::create_directories((kCorpus / name).parent_path());
         WriteFile(kCorpus / name, bytes);
+    }
+}
+
+/// Writes the seeds of the tables, from the shipped ones. Run by hand, after a build.
+TEST(FuzzCorpus, DISABLED_MakeTableSeeds) {
+    const auto tables = Bundle::Open(DefaultAssetDir() + "/bundles/tables.dat", {}, 16);
+    for (const std::string& name : tables->Names<TextAsset>()) {
+        const auto table = std::static_pointer_cast<TextAsset>(tables->Load(name));
+        WriteFile(kCorpus / "tables" / fs::path(name).stem(), table->bytes);
     }
 }
 

@@ -15,5 +15,6 @@ int FuzzPicture(Input bytes);  ///< A PNG file.
 int FuzzSound(Input bytes);    ///< A sound asset's bytes, played through, also after seeks.
 int FuzzTexture(Input bytes);  ///< A texture asset's bytes, and its levels' pictures.
 int FuzzBundle(Input bytes);   ///< A bundle's file, and every asset in it.
+int FuzzTables(Input bytes);  ///< A table's bytes, as each table of a bundle whose checksums agree.
 
 }  // namespace fuzz

@@ -32,14 +32,46 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
         Log::Error(dataRowBytes.data() ? "Position is invalid." : "The dataRowBytes is invalid.");
         return position;
     }
+    constexpr int kLengthSize = 2;
     DataRowBytes = dataRowBytes;
     Position = position;
-    const int end = position + ReadShort();
+    _end = std::ssize(dataRowBytes);
+    _isShort = _isDamaged = false;
+    const int length = ReadShort();
+    const int end = position + length;
+    if (length < kLengthSize) {
+        _isDamaged = true;
+        // A length that does not cover itself gives no place to go on from: going on from it would
+        // read the same rows again, or walk back for ever. The table stops here.
+        Log::Error("Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long.",
+                   TableName(), position, length);
+        DataRowBytes = {};
+        Position = 0;
+        return position;
+    }
+    // The fields are read from the row's own bytes alone: a row that says it is shorter than its
+    // fields does not read those of the rows after it, which would cost each of them again.
+    _end = std::min<int>(end, _end);
     ParseRow();
-    if (Position != end) Log::Error("Parse datarow failed.");
+    _isDamaged = _isDamaged || _isShort || Position != end;
+    if (_isShort)
+        Log::Error(
+            "Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long, "
+            "too few for its fields.",
+            TableName(), position, length);
+    else if (Position != end)
+        Log::Error(
+            "Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long, "
+            "and its fields take {3}.",
+            TableName(), position, length, Position - position);
     DataRowBytes = {};
     Position = 0;
     return end;
+}
+
+std::string_view DataRowBase::TableName() const {
+    const engine::Type* type = engine::Type::Find(typeid(*this));
+    return type ? std::string_view(type->name) : "a table";
 }
 
 void DataRowBase::ParseRow() {
@@ -82,6 +114,7 @@ std::optional<std::string> DataRowBase::ReadLocalString() {
 
     std::string text = Bastrel::ConvertUtility::GetString(bytes);
     if (const auto bad = FindBadCharacter(text)) {
+        _isDamaged = true;
         Log::Error("Get string encode error Byte {0} is not UTF-8.", *bad);
         text.clear();
     }
@@ -96,7 +129,8 @@ std::span<uint8_t> DataRowBase::ReadBytes(std::span<uint8_t> datas, int length) 
     if (IsValidRead(length)) {
         std::ranges::copy(DataRowBytes.subspan(Position, length), datas.begin());
         Position += length;
-    } else {
+    } else if (!std::exchange(_isShort, true)) {
+        // Once a row has run out, each field after it would say so again.
         Log::Error("The row datas is invalid.");
     }
     return datas;

@@ -12,8 +12,11 @@ public:
     static void Describe(engine::TypeBuilder<DataRowBase>& type);
 
     int GetId() const override { return Id; }
+    bool IsDamaged() const override { return _isDamaged; }
 
-    /// A row whose fields do not fill its length logs an error, and ends where it claimed to.
+    /// A row whose fields do not fill its length logs an error, and ends where it claimed to. Its
+    /// fields are read from its own bytes only. A length too short to count itself logs an error
+    /// and gives `position` back, which ends the table there.
     int Parse(engine::ByteView dataRowBytes, int position) override;
 
     int Id = 0;
@@ -38,11 +41,17 @@ protected:
 
     /// Fills the first `length` of `datas`, or nothing when the table has too few bytes left.
     std::span<uint8_t> ReadBytes(std::span<uint8_t> datas, int length);
-    bool IsValidRead(int length) const { return std::ssize(DataRowBytes) - Position >= length; }
+    /// Whether the row has that many bytes left.
+    bool IsValidRead(int length) const { return _end - Position >= length; }
 
     engine::ByteView DataRowBytes;  ///< The whole table, while Parse runs.
     int Position = 0;
 
 private:
     uint64_t ReadNumber(int byteCount);
+    std::string_view TableName() const;
+
+    int _end = 0;           ///< Where the row's bytes end, within DataRowBytes.
+    bool _isShort = false;  ///< A read has found too few bytes left in the row.
+    bool _isDamaged = false;
 };

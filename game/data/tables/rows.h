@@ -212,3 +212,17 @@ struct Music_levelMusicTable final : DataRowBase {
     float Volume = 0;
     float Length = 0;
 };
+
+/// A list of row types, to do the same for each: `RowTypes<Car_car, Level_level>::Each(f)` calls
+/// `f(static_cast<Car_car*>(nullptr))`, then the same for Level_level.
+template <class... Rows>
+struct RowTypes {
+    static void Each(auto&& function) { (function(static_cast<Rows*>(nullptr)), ...); }
+};
+
+using EveryRowType =
+    RowTypes<Car_car, Level_level, Addtion_addtion, Airdrop_airdrop, Exchange_exchange,
+             Commondata_CommonData, Language_languagetable, Scenes_sceneTable, UIForms_uiformTable,
+             UISound_uiSoundTable, Missionreward_missionreward, Track_track, LevelMap_LevelName,
+             CarName_CarName, LevelMultiCars_SelectCar, DailyRewards_DailyRewards,
+             Turntable_turntable, Music_levelMusicTable>;

@@ -24,6 +24,18 @@ struct Pair final : IRecord {
 };
 ENGINE_TYPE(Pair, IRecord);
 
+/// A record that says how far on the next begins, which may be back.
+struct Step final : IRecord {
+    int GetId() const override { return id; }
+    int Parse(engine::ByteView bytes, int position) override {
+        id = position;
+        return position + static_cast<int8_t>(bytes[position]);
+    }
+
+    int id = 0;
+};
+ENGINE_TYPE(Step, IRecord);
+
 const std::string kPairs =
     "\0\0\0\3"
     "\7x"
@@ -90,6 +102,12 @@ TEST_F(TextsAndTables, DamagedTablesAndDictionariesEndInOneMessage) {
     const auto* huge = tables.Create<Pair>(engine::AsBytes("\x7f\xff\xff\xff\1a\2"s)).Get(1);
     EXPECT_EQ(huge ? huge->letter : 0, 'a');
     EXPECT_EQ(stage.log.Take("Bytes is too small") + stage.log.Take("Pair: The data ends"), 1);
+
+    const auto steps = tables.Create<Step>(engine::AsBytes("\x7f\xff\xff\xff\2\0\xfe"s));
+    EXPECT_EQ(steps.Count(), 1);
+    EXPECT_EQ(stage.log.Take("The data table 'Bastrel.Step' stops at byte 6, where record 2 says "
+                             "that the next begins at byte 4."),
+              1);
 
     for (size_t size = 0; size < kDictionary.size(); ++size) {
         EXPECT_FALSE(words.Parse(kDictionary.substr(0, size)));

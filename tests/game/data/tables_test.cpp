@@ -9,6 +9,7 @@
 #include "game/data/text_tables/excel_conf.h"
 #include "tests/support/built_content.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/table_bytes.h"
 
 namespace {
 
@@ -43,6 +44,68 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(garbled.Notes, "");
     EXPECT_EQ(garbled.SceneName, "é");
     EXPECT_EQ(log.Take("Get string encode error"), 1);
+}
+
+/// A row with the id 5 and a float, then a copy whose length is `length`, and a count that claims
+/// far more.
+engine::Bytes TrackTable(int16_t length) {
+    return TableBytes(INT32_MAX).Row({5, 1.0f}).Row({5, 1.0f}, length).bytes;
+}
+
+TEST(BinaryRows, ATableStopsWithOneErrorAtARowThatDoesNotMoveOn) {
+    LogWatch log;
+    for (const int16_t length : {-10, -1, 0, 1}) {
+        SCOPED_TRACE(length);
+        Bastrel::DataTableMod tables;
+        const auto track = tables.Create<Track_track>(TrackTable(length));
+        ASSERT_TRUE(track);
+        EXPECT_EQ(track.Count(), 1);
+        EXPECT_EQ(log.Take("Parse datarow failed. The row of 'Track_track' at byte 14 says it is " +
+                           std::to_string(length) + " bytes long."),
+                  1);
+    }
+}
+
+TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
+    LogWatch log;
+    // A scene whose length covers its id alone, then a whole one.
+    const engine::Bytes bytes = TableBytes(2).Row({1}).Row({2, "ab", "cd"}).bytes;
+    Bastrel::DataTableMod tables;
+    const auto scenes = tables.Create<Scenes_sceneTable>(bytes);
+    ASSERT_EQ(scenes.Count(), 2);
+    EXPECT_EQ(scenes[1]->Notes, "");
+    EXPECT_EQ(scenes[1]->SceneName, "");
+    EXPECT_EQ(scenes[2]->SceneName, "cd");
+    EXPECT_EQ(log.Take("The row datas is invalid."), 1);
+    EXPECT_EQ(log.Take("Parse datarow failed. The row of 'Scenes_sceneTable' at byte 4 says it is "
+                       "6 bytes long, too few for its fields."),
+              1);
+}
+
+TEST(BinaryRows, ATableStopsAfterSoManyDamagedOrRepeatedRows) {
+    LogWatch log;
+    // Tracks without their speed.
+    TableBytes bytes(1000);
+    for (int id = 1; id <= 1000; ++id) bytes.Row({id});
+    Bastrel::DataTableMod tables;
+    const auto tracks = tables.Create<Track_track>(bytes.bytes);
+    constexpr int kMost = Bastrel::DataTableMod::kMostDamagedRecords;
+    EXPECT_EQ(tracks.Count(), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
+                       std::to_string(4 + 6 * kMost) + ", after 100 damaged records."),
+              1);
+    EXPECT_EQ(log.Take("too few for its fields"), kMost);
+    EXPECT_EQ(log.Take("The row datas is invalid."), kMost);
+
+    // One whole track, again and again.
+    TableBytes copies(1000);
+    for (int copy = 0; copy < 1000; ++copy) copies.Row({7, 1.0f});
+    tables.Remove<Track_track>();
+    EXPECT_EQ(tables.Create<Track_track>(copies.bytes).Count(), 1);
+    EXPECT_EQ(log.Take("Already exist '7'"), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
+                       std::to_string(4 + 10 * (kMost + 1)) + ", after 100 damaged records."),
+              1);
 }
 
 TEST(TextTables, FallBackOnTheFirstRow) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_format.h"
 #include "framework/resource/catalog/lists.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/resource_mod.h"
+#include "game/data/assets/asset_utility.h"
 #include "game/data/links.h"
 #include "game/flow/build_info.h"
 #include "game/flow/menu_procedure.h"
@@ -10,6 +14,7 @@
 #include "game/legacy/game_race_data.h"
 #include "tests/support/built_content.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
 
@@ -116,18 +121,34 @@ TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
 
 TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
     constexpr const char* kCommonData = "tables/Commondata_CommonData.rows.tsv";
-    BuiltContent content = BuiltContent::OfTheGame({{kCommonData, "Id\tNote\tType\tNum\n"}});
+    constexpr const char* kValues = "Id\tNote\tType\tNum\n";
+    BuiltContent content = BuiltContent::OfTheGame({{kCommonData, kValues}});
+    const auto write = [&](const char* file, std::string text) {
+        return [&content, file, text] { content.sources.Write(file, text); };
+    };
+    // Each lacks what the game needs in a table that it checks before those of the cases above.
     const struct {
         std::function<void()> change;
         const char* reason;
     } cases[] = {
         {[] {}, "The data table 'Commondata_CommonData' has no rows."},
-        {[&] {
-             content.sources.Write(kCommonData, "Id\tNote\tType\tNum\n2\tGoldInterval\t1\t4\n");
-         },
-         "There is no common value 1."},
+        {write(kCommonData, std::string(kValues) + "2\tGoldInterval\t1\t4\n"),
+         "The data table 'Commondata_CommonData' lacks what the game needs: there is no value 1 "
+         "(DefGold)."},
+        {write(kCommonData, std::string(kValues) + "1\tDefGold\t1\t600\n2\tGoldInterval\t1\t0\n"),
+         "The data table 'Commondata_CommonData' lacks what the game needs: value 2 (GoldInterval) "
+         "is '0', which is not a whole number of seconds, from 1 to 2147483."},
         {[&] { std::filesystem::remove(content.sources / "tables/Car_car.rows.tsv"); },
          "The data table 'Car_car' cannot be loaded."},
+        {write("tables/UIForms_uiformTable.rows.tsv",
+               "Id\tAssetName\tUiGroupName\tAllowMultiInstance\tPauseCoveredUIForm\n"
+               "1\tLoadingForm\tThird\t0\t0\n2\tMenuForm\tNowhere\t0\t0\n"),
+         "The data table 'UIForms_uiformTable' lacks what the game needs: form 2 is in the group "
+         "'Nowhere', which the game does not have."},
+        {write("tables/Scenes_sceneTable.rows.tsv", "Id\tNotes\tSceneName\n1\tx\tNowhere\n"),
+         "The data table 'Scenes_sceneTable' lacks what the game needs: scene 1 is 'Nowhere', "
+         "which "
+         "is no scene of the game."},
     };
     for (const auto& c : cases) {
         c.change();
@@ -144,6 +165,93 @@ TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
         EXPECT_TRUE(game.GetHost().IsQuitRequested());
         EXPECT_TRUE(LaunchStage::IsIn<PreloadProcedure>());
         EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Can not load data table")));
+    }
+}
+
+TEST(Launch, GoesOnWithoutATableThatItDoesNotNeedAndCannotLoad) {
+    BuiltContent content = BuiltContent::OfTheGame({});
+    std::filesystem::remove(content.sources / "tables/Track_track.rows.yaml");
+    content.Rebuild();
+    drive::Driver game({.launch = {.assetDir = content.AssetDir()}});
+    drive::Script(
+        "wait-for MenuForm\nexpect-log \"Can not load data table "
+        "'Assets/GamePlay/_Resources/DataTables/Track_track.bytes'\"")
+        .Play(game);
+}
+
+/// Writes a read-write store whose tables are the shipped ones but for one, and whose lists agree
+/// with its bundle.
+void WriteStoreWithTable(const TempDir& store, std::string_view table, engine::ByteView bytes) {
+    const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
+    const auto bundle =
+        engine::Bundle::Open(shipped + "tables.dat", {}, Bastrel::ListFormat::BundleOffset);
+    std::vector<engine::PackedAsset> assets;
+    for (const std::string& name : bundle->Names<engine::TextAsset>()) {
+        const auto text = std::static_pointer_cast<engine::TextAsset>(bundle->Load(name));
+        const bool isChanged = name == AssetUtility::GetDataTableAsset(table);
+        assets.push_back(engine::PackAsset(name, engine::FullTypeName(typeid(engine::TextAsset)),
+                                           isChanged ? bytes : engine::ByteView(text->bytes)));
+    }
+    std::vector<const engine::PackedAsset*> packed;
+    for (const auto& asset : assets) packed.push_back(&asset);
+    const engine::Bytes data = engine::EncodeBundle(packed);
+    engine::Bytes file(engine::ReadFile(shipped + "tables.dat").value());
+    file.resize(Bastrel::ListFormat::BundleOffset);
+    file.insert(file.end(), data.begin(), data.end());
+    const uint32_t crc = engine::Crc32(data);
+
+    engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
+    std::memcpy(&versionList[ChecksumAt(versionList, "tables")], &crc, sizeof crc);
+    engine::WriteFile(store / "version.dat", versionList);
+    engine::WriteFile(store / "tables.dat", file);
+    Bastrel::WriteResourceList(store / "list.dat",
+                               {{{"tables", ""}, {static_cast<int>(file.size()), crc}}});
+}
+
+TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne) {
+    constexpr std::string_view kForms = "UIForms_uiformTable";
+    const TableBytes loadingForm = TableBytes(INT32_MAX).Row({1, "", "LoadingForm", "Third", 0, 0});
+    const struct {
+        std::string_view table;
+        engine::Bytes bytes;
+        const char* reason;
+        int damagedRows;
+    } cases[] = {
+        {kForms, TableBytes(18).Row({1, "", "LoadingForm", "Third", 0, 0}, 0).bytes,
+         "The data table 'UIForms_uiformTable' has no rows.", 1},
+        {kForms, TableBytes(loadingForm).Row({1, "", "LoadingForm", "Third", 0, 0}, -31).bytes,
+         "The data table 'UIForms_uiformTable' lacks what the game needs: there is no form 2.", 1},
+        {"Scenes_sceneTable", TableBytes(1).Row({1, "", "Nowhere"}).bytes,
+         "The data table 'Scenes_sceneTable' lacks what the game needs: scene 1 is 'Nowhere', "
+         "which "
+         "is no scene of the game.",
+         0},
+        {"Commondata_CommonData",
+         TableBytes(2).Row({1, "", 1, "600"}).Row({2, "", 1, "soon"}).bytes,
+         "The data table 'Commondata_CommonData' lacks what the game needs: value 2 (GoldInterval) "
+         "is 'soon', which is not a whole number of seconds, from 1 to 2147483.",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        LaunchStage stage;
+        WriteStoreWithTable(stage.dataDir, c.table, c.bytes);
+        stage.LaunchToSceneSwitch();
+        RaceLink::DataLoaded.Emit();
+        ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
+        EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
+        EXPECT_EQ(
+            stage.log.Take(std::string("The bundle 'tables' in the read-write store is dropped "
+                                       "from it, and the shipped copy is used instead. ") +
+                           c.reason),
+            1);
+        EXPECT_EQ(stage.log.Take(std::string("Parse datarow failed. The row of '") +
+                                 std::string(c.table) + "' at byte"),
+                  c.damagedRows);
+        EXPECT_EQ(stage.log.Errors(), 0);
+        EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
+        EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
+        stage.log.Take("[Corvane] (Mod)");
     }
 }
 

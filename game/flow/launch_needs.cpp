@@ -1,0 +1,226 @@
+#include "game/flow/launch_needs.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/base/big_integer.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "framework/core/core_mod.h"
+#include "framework/presentation/ui/ui_mod.h"
+#include "framework/resource/resource_mod.h"
+#include "game/data/assets/asset_utility.h"
+#include "game/data/tables/rows.h"
+#include "game/data/ui_form_id.h"
+#include "game/flow/base_procedure.h"
+
+namespace LaunchNeeds {
+namespace {
+
+using Bastrel::Mod;
+using engine::Format;
+
+/// What it finds missing in a table that is there; empty when nothing is.
+using Check = std::string (*)();
+
+/// Whether the catalogue can load it. Without a catalogue, in editor mode, every asset can.
+bool IsLoadable(const std::string& assetName) {
+    if (Mod::Core->EditorMode()) return true;
+    const Bastrel::AssetInfo* asset =
+        Mod::Resource->TryGetAssetInfo(Bastrel::ResourceName(assetName));
+    return asset && Mod::Resource->TryGetBundleInfo(asset->BundleName);
+}
+
+bool IsBig(const std::string& text) { return engine::BigInteger::TryParse(text).has_value(); }
+
+/// The first row whose column is no big number.
+template <class Row>
+std::string BigNumbers(std::string_view what, std::initializer_list<std::string Row::*> columns) {
+    for (const Row* row : TableOf<Row>().Records())
+        for (const auto column : columns)
+            if (!IsBig(row->*column))
+                return Format("{0} {1} has '{2}' where a whole number belongs", what, row->Id,
+                              row->*column);
+    return {};
+}
+
+template <class Row>
+std::string FirstAndBigNumbers(std::string_view what,
+                               std::initializer_list<std::string Row::*> columns) {
+    if (!TableOf<Row>()[1]) return Format("there is no {0} 1", what);
+    return BigNumbers<Row>(what, columns);
+}
+
+std::string Scenes() {
+    const auto* menu = TableOf<Scenes_sceneTable>()[BaseProcedure::MenuSceneId];
+    if (!menu) return Format("there is no scene {0}", BaseProcedure::MenuSceneId);
+    if (!IsLoadable(AssetUtility::GetSceneAsset(menu->SceneName)))
+        return Format("scene {0} is '{1}', which is no scene of the game",
+                      BaseProcedure::MenuSceneId, menu->SceneName);
+    return {};
+}
+
+std::string Forms() {
+    for (const UIFormId id : {UIFormId::LoadingForm, UIFormId::MenuForm}) {
+        const int number = static_cast<int>(id);
+        const auto* form = TableOf<UIForms_uiformTable>()[number];
+        if (!form) return Format("there is no form {0}", number);
+        if (!IsLoadable(AssetUtility::GetUIFormAsset(form->AssetName)))
+            return Format("form {0} is '{1}', which is no form of the game", number,
+                          form->AssetName);
+        if (!Mod::UI->HasUIGroup(form->UiGroupName))
+            return Format("form {0} is in the group '{1}', which the game does not have", number,
+                          form->UiGroupName);
+    }
+    return {};
+}
+
+std::string Cars() {
+    return FirstAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
+}
+
+std::string Levels() {
+    return FirstAndBigNumbers<Level_level>("level", {&Level_level::Exp, &Level_level::Gold_bonus});
+}
+
+std::string Upgrades() {
+    return BigNumbers<Addtion_addtion>("upgrade", {&Addtion_addtion::Addtion_gold});
+}
+
+/// The kinds of the common values, as the game reads them.
+enum class Kind { None, Big, Whole, Seconds, Decimal, List };
+
+bool IsList(std::string_view text) {
+    for (const std::string_view piece : engine::Split(text, '|'))
+        if (!engine::TryParseInt(piece)) return false;
+    return true;
+}
+
+bool Fits(Kind kind, const std::string& text) {
+    // Timers count milliseconds in 32 bits, and a period of none would never end.
+    constexpr int kLongestPeriod = INT32_MAX / 1000;
+    switch (kind) {
+        case Kind::None: return true;
+        case Kind::Big: return IsBig(text);
+        case Kind::Whole: return engine::TryParseInt(text).has_value();
+        case Kind::Seconds: {
+            const std::optional<int> seconds = engine::TryParseInt(text);
+            return seconds && *seconds >= 1 && *seconds <= kLongestPeriod;
+        }
+        case Kind::Decimal: return engine::TryParseFloat(text).has_value();
+        case Kind::List: return IsList(text);
+    }
+    return false;
+}
+
+std::string_view Describe(Kind kind) {
+    switch (kind) {
+        case Kind::Big:
+        case Kind::Whole: return "a whole number";
+        case Kind::Seconds: return "a whole number of seconds, from 1 to 2147483";
+        case Kind::Decimal: return "a number";
+        case Kind::List: return "whole numbers between '|'";
+        case Kind::None: break;
+    }
+    return "";
+}
+
+std::string CommonValues() {
+    using enum Kind;
+    static constexpr struct {
+        Kind kind;
+        std::string_view name;
+    } kValues[] = {{Big, "DefGold"},
+                   {Seconds, "GoldInterval"},
+                   {Seconds, "AirdropInterval"},
+                   {Decimal, "AirdropDuration"},
+                   {None, "CarSellProportion"},
+                   {Seconds, "GiveCarInterval"},
+                   {Decimal, "PackageOpenTime"},
+                   {Whole, "OffLineMinTime"},
+                   {None, "OffLineMaxTime"},
+                   {Decimal, "SpeenUpBase"},
+                   {Whole, "SpeedUpTime"},
+                   {None, "TurntableDiamond"},
+                   {None, "TurntableIncrement"},
+                   {None, "IncrementADCoolingtime"},
+                   {Whole, "ADCarLevel"},
+                   {None, "ADCarCollingtime"},
+                   {List, "CannotBuyCarLevel"},
+                   {List, "CarByDiamondLevel"},
+                   {List, "GiveCarLevel"},
+                   {Whole, "AirdropCarLevel"},
+                   {Decimal, "CarByGoldIncrement"},
+                   {None, "Diamond2GoldLevel"},
+                   {None, "SignADMultiple"},
+                   {List, "RecommendInterval"},
+                   {Seconds, "FreeUpdateCarCD"},
+                   {Whole, "FreeUpdateCarLevelDValue"},
+                   {Whole, "FreeUpdateDiamondPrice"},
+                   {Whole, "FreeUpdateCarLevel"},
+                   {List, "RecommendWeight"}};
+    const auto values = TableOf<Commondata_CommonData>();
+    for (int id = 1; id <= std::ssize(kValues); ++id) {
+        const auto& [kind, name] = kValues[id - 1];
+        if (kind == None) continue;
+        const auto* value = values[id];
+        if (!value) return Format("there is no value {0} ({1})", id, name);
+        if (!Fits(kind, value->Num))
+            return Format("value {0} ({1}) is '{2}', which is not {3}", id, name, value->Num,
+                          Describe(kind));
+    }
+    return {};
+}
+
+struct Need {
+    std::string_view table;
+    bool mayBeEmpty;
+    Check check;
+};
+
+template <class Row>
+constexpr Need NeedOf(Check check, bool mayBeEmpty = false) {
+    return {Row::DataTableName, mayBeEmpty, check};
+}
+
+constexpr Need kNeeds[] = {
+    NeedOf<Scenes_sceneTable>(Scenes),
+    NeedOf<UIForms_uiformTable>(Forms),
+    NeedOf<Car_car>(Cars),
+    NeedOf<Level_level>(Levels),
+    NeedOf<Commondata_CommonData>(CommonValues),
+    NeedOf<Addtion_addtion>(Upgrades, true),
+};
+
+constexpr auto kNames = [] {
+    std::array<std::string_view, std::size(kNeeds)> names;
+    for (size_t at = 0; at < names.size(); ++at) names[at] = kNeeds[at].table;
+    return names;
+}();
+
+/// Whether the table module holds a table of that name, and how many rows it has.
+std::optional<int> RowsOf(std::string_view tableName) {
+    for (const Bastrel::IDataTable<>* table : Mod::DataTable->DataTables())
+        if (table->RecordType.name == tableName) return table->Count();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const std::string_view> Tables() { return kNames; }
+
+std::string Lacking(std::string_view tableName) {
+    for (const Need& need : kNeeds) {
+        if (need.table != tableName) continue;
+        const std::optional<int> rows = RowsOf(tableName);
+        if (!rows) return Format("The data table '{0}' cannot be loaded.", tableName);
+        if (*rows == 0 && !need.mayBeEmpty)
+            return Format("The data table '{0}' has no rows.", tableName);
+        if (std::string lacking = need.check(); !lacking.empty())
+            return Format("The data table '{0}' lacks what the game needs: {1}.", tableName,
+                          lacking);
+    }
+    return {};
+}
+
+}  // namespace LaunchNeeds
