@@ -130,7 +130,7 @@ void ResourceMod::BundleChecker::DoCheck() {
 }
 
 void ResourceMod::BundleChecker::Fetch(const std::string& uri, Parser parse) {
-    _resources.LoadBytes(uri, {this, parse});
+    _resources.LoadBytes(uri, {this, parse}, MostListBytes);
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,

@@ -213,22 +213,24 @@ TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListI
 }
 
 TEST_F(BundleCheck, DownloadedListsTooLargeToBeListsAreDroppedUnread) {
-    Ship(VersionList(1, 1, Record("art", "", 1)), "KQR\3" + Int(1) + Copy("art", "", 1));
-    stage->dataDir.Write("version.dat", VersionList(2, 1, Record("art", "", 2)));
-    stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy("art", "", 2));
-    stage->dataDir.Write("art.dat", std::string(1000, 'a'));
-    // Sparse, so that they take no room on the disk; far more than memory would hold.
-    constexpr auto kHuge = uintmax_t{100} << 30;
-    for (const char* file : {"version.dat", "list.dat"})
-        std::filesystem::resize_file(stage->dataDir / file, kHuge);
+    // Sparse, so that they take no room on the disk: just past what a list may take, and far more
+    // than memory would hold.
+    for (const auto size : {uintmax_t{ListFormat::MostListBytes} + 1, uintmax_t{100} << 30}) {
+        Ship(VersionList(1, 1, Record("art", "", 1)), "KQR\3" + Int(1) + Copy("art", "", 1));
+        stage->dataDir.Write("version.dat", VersionList(2, 1, Record("art", "", 2)));
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy("art", "", 2));
+        stage->dataDir.Write("art.dat", std::string(1000, 'a'));
+        for (const char* file : {"version.dat", "list.dat"})
+            std::filesystem::resize_file(stage->dataDir / file, size);
 
-    EXPECT_EQ(stage->Check().value().UpdateCount, 0);
-    EXPECT_EQ(stage->resources.InternalVersion(), 1);
-    EXPECT_TRUE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
-    EXPECT_FALSE(Stored("version.dat") || Stored("list.dat"));
-    const std::string tooLarge = Format("It has {0} bytes, more than 67108864.", kHuge);
-    EXPECT_EQ(stage->log.Take("Read write version list load error, " + tooLarge), 1);
-    EXPECT_EQ(stage->log.Take("Read write resources list load error, " + tooLarge), 1);
+        EXPECT_EQ(stage->Check().value().UpdateCount, 0);
+        EXPECT_EQ(stage->resources.InternalVersion(), 1);
+        EXPECT_TRUE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
+        EXPECT_FALSE(Stored("version.dat") || Stored("list.dat"));
+        const std::string tooLarge = Format("It has {0} bytes, more than 8388608.", size);
+        EXPECT_EQ(stage->log.Take("Read write version list load error, " + tooLarge), 1);
+        EXPECT_EQ(stage->log.Take("Read write resources list load error, " + tooLarge), 1);
+    }
 }
 
 TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
