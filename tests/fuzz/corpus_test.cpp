@@ -19,10 +19,10 @@ using namespace engine;
 const struct {
     const char* folder;
     int (*read)(Input);
-} kReaders[] = {{"picture", FuzzPicture},
-                {"sound", FuzzSound},
-                {"texture", FuzzTexture},
-                {"bundle", FuzzBundle}};
+} kReaders[] = {
+    {"picture", FuzzPicture}, {"sound", FuzzSound}, {"texture", FuzzTexture},
+    {"bundle", FuzzBundle},   {"lists", FuzzLists}, {"bson", FuzzBson},
+};
 
 const fs::path kCorpus = "tests/fuzz/corpus";
 

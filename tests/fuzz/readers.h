@@ -16,4 +16,9 @@ int FuzzSound(Input bytes);    ///< A sound asset's bytes, played through, also 
 int FuzzTexture(Input bytes);  ///< A texture asset's bytes, and its levels' pictures.
 int FuzzBundle(Input bytes);   ///< A bundle's file, and every asset in it.
 
+/// A byte, odd for the shipped store, then a 32-bit length, and a version list of that length
+/// followed by a resource list: both read by the bundle check of a game's start, in that store.
+int FuzzLists(Input bytes);
+int FuzzBson(Input bytes);  ///< Tagged binary values, read as records, lists and maps.
+
 }  // namespace fuzz
