@@ -93,8 +93,10 @@ public:
                      const std::any& userData = {});
 
     /// Reads a whole file, from this machine or the web, and calls back in a later frame. Either
-    /// fails past engine::WebRequest::kMostBytesByDefault, the most that a download brings.
+    /// fails past engine::WebRequest::kMostBytesByDefault, the most that a download brings, or
+    /// past `mostBytes`.
     void LoadBytes(std::string fileUri, LoadBytesCallback loadCallback);
+    void LoadBytes(std::string fileUri, LoadBytesCallback loadCallback, int64_t mostBytes);
 
     int TotalBundleLoadAgentCount() const { return _loadPool.TotalAgentCount(); }
     int FreeBundleLoadAgentCount() const { return _loadPool.FreeAgentCount(); }

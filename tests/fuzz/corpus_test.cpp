@@ -22,11 +22,11 @@ using namespace engine;
 const struct {
     const char* folder;
     int (*read)(Input);
-} kReaders[] = {{"picture", FuzzPicture},
-                {"sound", FuzzSound},
-                {"texture", FuzzTexture},
-                {"bundle", FuzzBundle},
-                {"tables", FuzzTables}};
+} kReaders[] = {
+    {"picture", FuzzPicture}, {"sound", FuzzSound},   {"texture", FuzzTexture},
+    {"bundle", FuzzBundle},   {"tables", FuzzTables}, {"lists", FuzzLists},
+    {"bson", FuzzBson},
+};
 
 const fs::path kCorpus = "tests/fuzz/corpus";
 

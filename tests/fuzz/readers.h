@@ -17,4 +17,9 @@ int FuzzTexture(Input bytes);  ///< A texture asset's bytes, and its levels' pic
 int FuzzBundle(Input bytes);   ///< A bundle's file, and every asset in it.
 int FuzzTables(Input bytes);  ///< A table's bytes, as each table of a bundle whose checksums agree.
 
+/// A byte, odd for the shipped store, then a 32-bit length, and a version list of that length
+/// followed by a resource list: both read by the bundle check of a game's start, in that store.
+int FuzzLists(Input bytes);
+int FuzzBson(Input bytes);  ///< Tagged binary values, read as records, lists and maps.
+
 }  // namespace fuzz

@@ -1,6 +1,7 @@
 #include "framework/resource/catalog/bundle_checker.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 #include "framework/core/log.h"
 #include "framework/core/utility/path_utility.h"
@@ -30,28 +31,63 @@ std::string UriOf(const std::string& path) {
 }
 
 template <class Info>
-void SetOnce(std::optional<Info>& slot, Info info, std::string_view warning,
-             const BundleName& name) {
-    if (slot) return Log::Warning(warning, name);
+bool SetOnce(std::optional<Info>& slot, Info info) {
+    if (slot) return false;
     slot = std::move(info);
+    return true;
 }
+
+/// The bundles that one list names more than once. A list that names one a million times warns
+/// once for it, with the count, rather than a million times.
+class Repeats {
+public:
+    void Add(const BundleName& name) {
+        const auto [count, isFirst] = _counts.try_emplace(name.ToString(), 1);
+        if (isFirst) _names.push_back(name);
+        ++count->second;
+    }
+
+    /// `warning` names the bundle as {0}; the count follows it.
+    void Warn(std::string_view warning) const {
+        for (const BundleName& name : _names)
+            Log::Warning(std::string(warning) + " The list names it {1} times.", name,
+                         _counts.at(name.ToString()));
+    }
+
+private:
+    std::vector<BundleName> _names;
+    std::unordered_map<std::string, int, engine::IgnoreCaseHash, engine::IgnoreCaseEqual> _counts;
+};
 
 }  // namespace
 
 using CheckInfo = ResourceMod::BundleChecker::CheckInfo;
 
-void CheckInfo::SetRemoteInfo(RemoteInfo info) {
-    SetOnce(_remoteInfo, std::move(info), "You must set version info of '{0}' only once.",
-            BundleName);
-}
+/// The files at the top of a store, listed once: the bundles of a long list that are not there
+/// then cost no call to the system each. A bundle in a folder of the store is always looked for,
+/// and so is one whose file is listed in another letter case, as a store may ignore case.
+class ResourceMod::BundleChecker::StoreFiles {
+public:
+    explicit StoreFiles(const std::string& folder) {
+        std::error_code unreadable;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable))
+            _names.insert(entry.path().filename().string());
+        if (unreadable) _listed = false;
+    }
 
-void CheckInfo::SetReadOnlyInfo(LocalInfo info) {
-    SetOnce(_readOnlyInfo, info, "You must set readonly info of '{0}' only once.", BundleName);
-}
+    bool MayHold(std::string_view bundle) const {
+        return !_listed || bundle.find_first_of("/\\") != bundle.npos ||
+               _names.contains(std::string(bundle) + ".dat");
+    }
 
-void CheckInfo::SetReadWriteInfo(LocalInfo info) {
-    SetOnce(_readWriteInfo, info, "You must set read-write info of '{0}' only once.", BundleName);
-}
+private:
+    std::unordered_set<std::string, engine::IgnoreCaseHash, engine::IgnoreCaseEqual> _names;
+    bool _listed = true;
+};
+
+bool CheckInfo::SetRemoteInfo(RemoteInfo info) { return SetOnce(_remoteInfo, std::move(info)); }
+bool CheckInfo::SetReadOnlyInfo(LocalInfo info) { return SetOnce(_readOnlyInfo, info); }
+bool CheckInfo::SetReadWriteInfo(LocalInfo info) { return SetOnce(_readWriteInfo, info); }
 
 void CheckInfo::RefreshStatus(std::string_view variant) {
     const auto isCurrent = [this](const std::optional<LocalInfo>& copy) {
@@ -94,7 +130,7 @@ void ResourceMod::BundleChecker::DoCheck() {
 }
 
 void ResourceMod::BundleChecker::Fetch(const std::string& uri, Parser parse) {
-    _resources.LoadBytes(uri, {this, parse});
+    _resources.LoadBytes(uri, {this, parse}, MostListBytes);
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,
@@ -152,14 +188,21 @@ void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
 // The whole body is read before any of it is used, so a list that fails leaves no trace.
 void ResourceMod::BundleChecker::ParseVersionListBody(ByteReader& reader) {
     std::vector<BundleRecord> bundles = ReadVersionListBody(reader, _resources.Variant);
+    Repeats repeats;
     for (BundleRecord& bundle : bundles) {
-        GetOrAddCheckInfo(bundle.Name)
-            .SetRemoteInfo({bundle.UpdateType, bundle.Level, bundle.Length, bundle.Crc});
+        CheckInfo& info = GetOrAddCheckInfo(bundle.Name);
+        if (!info.SetRemoteInfo(
+                {bundle.UpdateType, std::move(bundle.Level), bundle.Length, bundle.Crc}))
+            repeats.Add(info.BundleName);
         if (!bundle.Name.Matches(_resources.Variant)) bundle.Assets.clear();
         ProcessAssetInfo(bundle.Name, bundle.Assets);
     }
-    for (const BundleRecord& bundle : bundles)
-        for (const auto& asset : bundle.Assets) ProcessAssetDependencyInfo(asset);
+    repeats.Warn("You must set version info of '{0}' only once.");
+    int64_t unnamed = 0;
+    for (BundleRecord& bundle : bundles)
+        for (auto& asset : bundle.Assets) unnamed += ProcessAssetDependencyInfo(std::move(asset));
+    if (unnamed == 1) Log::Warning("Asset name is invalid.");
+    if (unnamed > 1) Log::Warning("Asset name is invalid: {0} dependencies have none.", unnamed);
 }
 
 void ResourceMod::BundleChecker::ProcessBundleInfo(const BundleName& bundleName, int length,
@@ -172,14 +215,19 @@ void ResourceMod::BundleChecker::ProcessAssetInfo(const BundleName& bundleName,
     for (const auto& asset : assets) _resources.AssetInfos[asset.Name] = {asset.Name, bundleName};
 }
 
-void ResourceMod::BundleChecker::ProcessAssetDependencyInfo(const BundleRecord::Asset& asset) {
+// A name that is empty is in no bundle. It is not looked up, which would warn for each.
+int64_t ResourceMod::BundleChecker::ProcessAssetDependencyInfo(BundleRecord::Asset asset) {
     AssetDependencyInfo info{asset.Name};
-    for (const ResourceName& name : asset.Dependencies) {
-        const bool catalogued = _resources.TryGetAssetInfo(name) != nullptr;
+    int64_t unnamed = 0;
+    for (ResourceName& name : asset.Dependencies) {
+        const bool isUnnamed = name.ToString().empty();
+        unnamed += isUnnamed;
+        const bool catalogued = !isUnnamed && _resources.TryGetAssetInfo(name) != nullptr;
         (catalogued ? info.DependencyAssetNames : info.ScatteredDependencyAssetNames)
-            .push_back(name);
+            .push_back(std::move(name));
     }
     _resources.AssetDependencyInfos[asset.Name] = std::move(info);
+    return unnamed;
 }
 
 void ResourceMod::BundleChecker::FetchResourceLists() {
@@ -217,11 +265,16 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
 }
 
 bool ResourceMod::BundleChecker::ParseResourceList(ByteView bytes, bool readOnly) {
-    if (readOnly)
-        return ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
+    Repeats repeats;
+    if (readOnly) {
+        const bool valid = ReadResourceList(bytes, [&](const BundleName& name, BundleCopy copy) {
             _resources.ReadOnlyBundleInfos.emplace(name, copy);
-            GetOrAddCheckInfo(name).SetReadOnlyInfo(copy);
+            CheckInfo& info = GetOrAddCheckInfo(name);
+            if (!info.SetReadOnlyInfo(copy)) repeats.Add(info.BundleName);
         });
+        repeats.Warn("You must set readonly info of '{0}' only once.");
+        return valid;
+    }
     // The store's list is deleted when it fails, so none of it is used then: the copies it names
     // are judged as absent, like those of a store without a list.
     std::vector<std::pair<BundleName, BundleCopy>> copies;
@@ -230,24 +283,30 @@ bool ResourceMod::BundleChecker::ParseResourceList(ByteView bytes, bool readOnly
         }))
         return false;
     for (const auto& [name, copy] : copies) {
-        GetOrAddCheckInfo(name).SetReadWriteInfo(copy);
-        if (!_resources.ReadWriteBundleInfos.emplace(name, copy).second)
-            Log::Warning("Bundle info '{0}' is already exist.", name);
+        // The catalogue of copies is empty before this list, so it refuses the same repeats.
+        _resources.ReadWriteBundleInfos.emplace(name, copy);
+        CheckInfo& info = GetOrAddCheckInfo(name);
+        if (!info.SetReadWriteInfo(copy)) repeats.Add(info.BundleName);
     }
+    repeats.Warn("You must set read-write info of '{0}' only once.");
+    repeats.Warn("Bundle info '{0}' is already exist.");
     return true;
 }
 
 CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name) {
-    const auto found = std::ranges::find(_checkInfos, name, &CheckInfo::BundleName);
-    return found != _checkInfos.end() ? *found : _checkInfos.emplace_back(name);
+    const auto [found, isNew] = _checkInfoByName.try_emplace(name.ToString());
+    if (isNew) found->second = &_checkInfos.emplace_back(name);
+    return *found->second;
 }
 
 // A copy that is missing or cut short would fail every load of it, at every start. Its checksum
 // is left to the first load, which reads the whole file anyway.
-void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info) {
-    std::error_code missing;
-    const auto size =
-        std::filesystem::file_size(_resources.ReadWriteFile(info.BundleName.ToString()), missing);
+void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info, const StoreFiles& stored) {
+    std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::string& name = info.BundleName.ToString();
+    const auto size = stored.MayHold(name)
+                          ? std::filesystem::file_size(_resources.ReadWriteFile(name), missing)
+                          : 0;
     const int expected = info.ReadWrite()->Length;
     if (!missing && size == static_cast<uintmax_t>(expected)) return;
     _resources.WarnDropped(info.BundleName,
@@ -270,9 +329,10 @@ void ResourceMod::BundleChecker::RefreshStatus() {
     int removedCount = 0;
     int updateCount = 0;
     int64_t updateTotalLength = 0;
+    const StoreFiles stored(_resources.ReadWritePath);
     for (CheckInfo& info : _checkInfos) {
         info.RefreshStatus(_resources.Variant);
-        if (info.Status() == CheckStatus::StorageInReadWrite) RefuseIfNotWhole(info);
+        if (info.Status() == CheckStatus::StorageInReadWrite) RefuseIfNotWhole(info, stored);
         const BundleName& name = info.BundleName;
         switch (info.Status()) {
             case CheckStatus::NeedUpdate:
@@ -295,7 +355,7 @@ void ResourceMod::BundleChecker::RefreshStatus() {
         }
         if (!info.NeedRemove()) continue;
         ++removedCount;
-        Delete(_resources.ReadWriteFile(name.ToString()));
+        if (stored.MayHold(name.ToString())) Delete(_resources.ReadWriteFile(name.ToString()));
         _resources.ReadWriteBundleInfos.erase(name);
     }
     _resources.OnBundleCheckComplete(

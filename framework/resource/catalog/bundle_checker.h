@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <unordered_map>
+
 #include "framework/resource/resource_mod.h"
 
 namespace Bastrel {
@@ -18,7 +21,8 @@ public:
         Disuse,       ///< Not in the version list.
     };
 
-    /// What the three lists say of one bundle. Each may say it once; a second time warns.
+    /// What the three lists say of one bundle. Each may say it once; a list that names a bundle
+    /// again warns once for it, with the number of times.
     class CheckInfo {
     public:
         struct RemoteInfo {
@@ -31,9 +35,10 @@ public:
 
         explicit CheckInfo(Bastrel::BundleName name) : BundleName(std::move(name)) {}
 
-        void SetRemoteInfo(RemoteInfo info);
-        void SetReadOnlyInfo(LocalInfo info);
-        void SetReadWriteInfo(LocalInfo info);
+        /// Each stores the first information given, and is false for any later one.
+        bool SetRemoteInfo(RemoteInfo info);
+        bool SetReadOnlyInfo(LocalInfo info);
+        bool SetReadWriteInfo(LocalInfo info);
         void RefreshStatus(std::string_view variant);
 
         /// Judges it again as if the read-write store did not hold it, and has that copy deleted.
@@ -84,16 +89,21 @@ private:
                            bool storageInReadOnly);
     void ProcessAssetInfo(const BundleName& bundleName,
                           std::span<const BundleRecord::Asset> assets);
-    void ProcessAssetDependencyInfo(const BundleRecord::Asset& asset);
+    /// How many of its dependencies have no name.
+    int64_t ProcessAssetDependencyInfo(BundleRecord::Asset asset);
     void FetchResourceLists();
     bool ParseResourceList(engine::ByteView bytes, bool readOnly);
+    /// Found by its name, in constant time however many the lists name.
     CheckInfo& GetOrAddCheckInfo(const BundleName& name);
-    void RefuseIfNotWhole(CheckInfo& info);
+    class StoreFiles;
+    void RefuseIfNotWhole(CheckInfo& info, const StoreFiles& stored);
     void StandIn(const CheckInfo& info);
     void RefreshStatus();
 
     ResourceMod& _resources;
-    std::vector<CheckInfo> _checkInfos;
+    std::deque<CheckInfo> _checkInfos;  ///< In the order in which the lists name them.
+    std::unordered_map<std::string, CheckInfo*, engine::IgnoreCaseHash, engine::IgnoreCaseEqual>
+        _checkInfoByName;
     std::string _roVersionListPath;
     std::string _rwVersionListPath;
     std::string _roResourceListPath;

@@ -68,6 +68,14 @@ std::optional<int> ParseVersionListHeader(ByteReader& reader, std::string_view a
 std::vector<BundleRecord> ReadVersionListBody(ByteReader& reader, std::string_view variant) {
     std::vector<BundleRecord> bundles;
     std::set<ResourceName, ResourceNameComparer> seen;
+    // A dependency without a name takes one byte, so a list may hold millions: one error for all.
+    int64_t unnamed = 0;
+    const auto readDependency = [&] {
+        std::string name = ReadShortString(reader);
+        if (!name.empty()) return ResourceName(std::move(name));
+        ++unnamed;
+        return ResourceName();
+    };
     for (size_t bundlesLeft = reader.ReadCount(); bundlesLeft > 0; --bundlesLeft) {
         BundleRecord& bundle = bundles.emplace_back();
         bundle.Name = ReadBundleName(reader);
@@ -79,11 +87,13 @@ std::vector<BundleRecord> ReadVersionListBody(ByteReader& reader, std::string_vi
             auto& [name, dependencies] = bundle.Assets.emplace_back();
             name = ResourceName(ReadShortString(reader));
             for (size_t left = reader.ReadCount(); left > 0; --left)
-                dependencies.emplace_back(ReadShortString(reader));
+                dependencies.push_back(readDependency());
             if (bundle.Name.Matches(variant) && !seen.insert(name).second)
                 throw DataError(engine::Format("The asset '{0}' is named twice.", name));
         }
     }
+    if (unnamed == 1) Log::Error("name is null.");
+    if (unnamed > 1) Log::Error("name is null: {0} dependencies have none.", unnamed);
     return bundles;
 }
 

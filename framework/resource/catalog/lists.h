@@ -33,6 +33,11 @@ struct ListFormat {
 
     /// Where the engine's data begins in a bundle file.
     static constexpr int BundleOffset = 16;
+
+    /// The largest list that is read. A build's lists take some tens of kilobytes, and each entry
+    /// costs its own work in the catalogue: a list this large adds a second or two to the start,
+    /// where one as large as any download may be would add up to half a minute.
+    static constexpr int64_t MostListBytes = int64_t{8} << 20;
 };
 
 /// A bundle as the version list has it.

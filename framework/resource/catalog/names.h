@@ -2,15 +2,21 @@
 
 // The names of assets and of bundles. Both are compared ignoring case.
 
+#include <atomic>
 #include <string>
 
 #include "engine/base/text.h"
 
 namespace Bastrel {
 
+/// Every comparison of two names, counted so that a test can bound the work of a pass over the
+/// lists without timing it.
+inline std::atomic<int64_t> NameComparisons = 0;
+
 template <class Name>
 struct CaselessName {
     int CompareTo(const Name& other) const {
+        NameComparisons.fetch_add(1, std::memory_order_relaxed);
         return engine::CompareIgnoreCase(static_cast<const Name&>(*this).ToString(),
                                          other.ToString());
     }

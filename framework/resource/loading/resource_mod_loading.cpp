@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view kNotInCatalog = "'{0}' can not find at AssetBundle.";
 
-engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback) {
+engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback,
+                            int64_t mostBytes) {
     constexpr std::string_view kFileScheme = "file://";
     co_await engine::NextFrame();
     if (fileUri.starts_with(kFileScheme)) {
@@ -25,17 +26,16 @@ engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback)
         const std::string path = fileUri.substr(kFileScheme.size());
         std::error_code unknown;
         const auto size = static_cast<int64_t>(std::filesystem::file_size(path, unknown));
-        if (!unknown && size > engine::WebRequest::kMostBytesByDefault)
-            co_return loadCallback(fileUri, {},
-                                   engine::Format("It has {0} bytes, more than {1}.", size,
-                                                  engine::WebRequest::kMostBytesByDefault));
+        if (!unknown && size > mostBytes)
+            co_return loadCallback(
+                fileUri, {}, engine::Format("It has {0} bytes, more than {1}.", size, mostBytes));
         const auto bytes = engine::ReadFile(path);
         if (!bytes)
             co_return loadCallback(fileUri, {}, engine::Format("Cannot read '{0}'.", fileUri));
         co_return loadCallback(fileUri, *bytes, "");
     }
     using Status = engine::WebRequest::Status;
-    engine::WebRequest request(engine::WebRequest::Options{fileUri});
+    engine::WebRequest request(engine::WebRequest::Options{.uri = fileUri, .mostBytes = mostBytes});
     while (request.Poll() == Status::Running) co_await engine::NextFrame();
     const bool refused = request.Poll() == Status::HttpError;
     loadCallback(
@@ -154,7 +154,12 @@ void ResourceMod::UnloadScene(const std::string& assetName,
 }
 
 void ResourceMod::LoadBytes(std::string fileUri, LoadBytesCallback loadCallback) {
-    StartRoutine(LoadBytesCo(std::move(fileUri), std::move(loadCallback)));
+    LoadBytes(std::move(fileUri), std::move(loadCallback), engine::WebRequest::kMostBytesByDefault);
+}
+
+void ResourceMod::LoadBytes(std::string fileUri, LoadBytesCallback loadCallback,
+                            int64_t mostBytes) {
+    StartRoutine(LoadBytesCo(std::move(fileUri), std::move(loadCallback), mostBytes));
 }
 
 }  // namespace Bastrel

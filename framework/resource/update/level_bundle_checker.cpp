@@ -8,33 +8,40 @@ Checker::LevelBundleChecker(ResourceMod& resources) : _resources(resources) {
     Mod::Event->Subscribe(this, &LevelBundleChecker::OnBundleUpdateSuccess);
 }
 
-void Checker::AddNeedUpdateLevelBundle(const std::vector<int>& level, const LevelBundleInfo& info) {
-    AddLevelBundleInfo(level, info);
+void Checker::AddNeedUpdateLevelBundle(std::vector<int> level, LevelBundleInfo info) {
+    AddLevelBundleInfo(std::move(level), std::move(info));
 }
 
-void Checker::AddLevelBundleInfo(const std::vector<int>& level,
-                                 const LevelBundleInfo& levelBundleInfo) {
-    for (const int each : level) _levelBundleInfos[each].push_back(levelBundleInfo);
+void Checker::AddLevelBundleInfo(std::vector<int> level, LevelBundleInfo levelBundleInfo) {
+    if (!level.empty()) _levelBundleInfos.push_back({std::move(levelBundleInfo), std::move(level)});
+}
+
+template <class Take>
+void Checker::ForEachOf(int level, Take&& take) const {
+    for (const Filed& filed : _levelBundleInfos)
+        for (auto times = std::ranges::count(filed.levels, level); times > 0; --times)
+            take(filed.info);
 }
 
 void Checker::DoCheck(int level) {
-    const auto& infos = _levelBundleInfos[level];
+    int count = 0;
     int64_t totalLength = 0;
-    for (const LevelBundleInfo& info : infos) totalLength += info.Length;
+    ForEachOf(level, [&](const LevelBundleInfo& info) {
+        ++count;
+        totalLength += info.Length;
+    });
     _resources.OnLevelBundleCheckComplete(
-        level, !infos.empty(), static_cast<int>(infos.size()),
-        static_cast<int>(std::min<int64_t>(totalLength, INT32_MAX)));
+        level, count > 0, count, static_cast<int>(std::min<int64_t>(totalLength, INT32_MAX)));
 }
 
 void Checker::ReadyToUpdate(int level) {
-    for (const LevelBundleInfo& info : _levelBundleInfos[level])
-        _resources.OnLevelBundleNeedUpdate(info);
+    ForEachOf(level,
+              [&](const LevelBundleInfo& info) { _resources.OnLevelBundleNeedUpdate(info); });
 }
 
 void Checker::OnBundleUpdateSuccess(const BundleUpdateSuccessEventArgs& e) {
-    for (auto& [level, infos] : _levelBundleInfos)
-        std::erase_if(infos,
-                      [&](const auto& info) { return info.BundleName.ToString() == e.Name; });
+    std::erase_if(_levelBundleInfos,
+                  [&](const Filed& filed) { return filed.info.BundleName.ToString() == e.Name; });
 }
 
 }  // namespace Bastrel

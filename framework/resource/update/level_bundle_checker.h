@@ -5,14 +5,16 @@
 
 namespace Bastrel {
 
-/// Remembers, level by level, the bundles that are downloaded only when that level is prepared.
+/// Remembers, level by level, the bundles that are downloaded only when that level is prepared. A
+/// bundle is filed once with the levels that need it, in their order: a list may name millions of
+/// levels, and a copy of it for each would not fit in memory.
 class ResourceMod::LevelBundleChecker final : public engine::Object {
 public:
     using LevelBundleInfo = UpdateInfo;
 
     explicit LevelBundleChecker(ResourceMod& resources);
 
-    void AddNeedUpdateLevelBundle(const std::vector<int>& level, const LevelBundleInfo& info);
+    void AddNeedUpdateLevelBundle(std::vector<int> level, LevelBundleInfo info);
 
     /// Announces what the level still needs.
     void DoCheck(int level);
@@ -21,11 +23,19 @@ public:
     void ReadyToUpdate(int level);
 
 private:
-    void AddLevelBundleInfo(const std::vector<int>& level, const LevelBundleInfo& levelBundleInfo);
+    struct Filed {
+        LevelBundleInfo info;
+        std::vector<int> levels;
+    };
+
+    void AddLevelBundleInfo(std::vector<int> level, LevelBundleInfo levelBundleInfo);
+    /// The level's bundles in the order of filing, each as often as its levels name this one.
+    template <class Take>
+    void ForEachOf(int level, Take&& take) const;
     void OnBundleUpdateSuccess(const BundleUpdateSuccessEventArgs& e);
 
     ResourceMod& _resources;
-    std::map<int, std::vector<LevelBundleInfo>> _levelBundleInfos;
+    std::vector<Filed> _levelBundleInfos;
 };
 
 }  // namespace Bastrel

@@ -1,4 +1,5 @@
 #include "engine/host/application.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
 
 namespace Bastrel {
@@ -212,22 +213,24 @@ TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListI
 }
 
 TEST_F(BundleCheck, DownloadedListsTooLargeToBeListsAreDroppedUnread) {
-    Ship(VersionList(1, 1, Record("art", "", 1)), "KQR\3" + Int(1) + Copy("art", "", 1));
-    stage->dataDir.Write("version.dat", VersionList(2, 1, Record("art", "", 2)));
-    stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy("art", "", 2));
-    stage->dataDir.Write("art.dat", std::string(1000, 'a'));
-    // Sparse, so that they take no room on the disk; far more than memory would hold.
-    constexpr auto kHuge = uintmax_t{100} << 30;
-    for (const char* file : {"version.dat", "list.dat"})
-        std::filesystem::resize_file(stage->dataDir / file, kHuge);
+    // Sparse, so that they take no room on the disk: just past what a list may take, and far more
+    // than memory would hold.
+    for (const auto size : {uintmax_t{ListFormat::MostListBytes} + 1, uintmax_t{100} << 30}) {
+        Ship(VersionList(1, 1, Record("art", "", 1)), "KQR\3" + Int(1) + Copy("art", "", 1));
+        stage->dataDir.Write("version.dat", VersionList(2, 1, Record("art", "", 2)));
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy("art", "", 2));
+        stage->dataDir.Write("art.dat", std::string(1000, 'a'));
+        for (const char* file : {"version.dat", "list.dat"})
+            std::filesystem::resize_file(stage->dataDir / file, size);
 
-    EXPECT_EQ(stage->Check().value().UpdateCount, 0);
-    EXPECT_EQ(stage->resources.InternalVersion(), 1);
-    EXPECT_TRUE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
-    EXPECT_FALSE(Stored("version.dat") || Stored("list.dat"));
-    const std::string tooLarge = Format("It has {0} bytes, more than 67108864.", kHuge);
-    EXPECT_EQ(stage->log.Take("Read write version list load error, " + tooLarge), 1);
-    EXPECT_EQ(stage->log.Take("Read write resources list load error, " + tooLarge), 1);
+        EXPECT_EQ(stage->Check().value().UpdateCount, 0);
+        EXPECT_EQ(stage->resources.InternalVersion(), 1);
+        EXPECT_TRUE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
+        EXPECT_FALSE(Stored("version.dat") || Stored("list.dat"));
+        const std::string tooLarge = Format("It has {0} bytes, more than 8388608.", size);
+        EXPECT_EQ(stage->log.Take("Read write version list load error, " + tooLarge), 1);
+        EXPECT_EQ(stage->log.Take("Read write resources list load error, " + tooLarge), 1);
+    }
 }
 
 TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
@@ -242,6 +245,86 @@ TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
         for (const char* message : {"invalid", "Parse resource list exception", "name is null."})
             stage->log.Take(message);
     }
+}
+
+// Each list names 3,000 bundles, and one of them again and again in any case: the check compares
+// names a few times for each entry, as its maps need, and warns once of each repeat.
+TEST_F(BundleCheck, ListsOfManyBundlesCostAFewComparisonsAnEntryAndRepeatsWarnOnce) {
+    constexpr int kBundles = 3000;
+    std::string shipped, copies, gone;
+    for (int i = 0; i < kBundles; ++i) {
+        shipped += Record(Format("b{0}", i), "", 1);
+        copies += Copy(Format("b{0}", i), "", 1);
+        gone += Copy(Format("gone{0}", i), "", 1);
+    }
+    std::string shippedRepeats, copyRepeats, goneRepeats;
+    for (const char* name : {"Same", "SAME", "same", "sAmE"}) {
+        shippedRepeats += Record(name, "", 1);
+        for (int i = 0; i < 250; ++i) {
+            copyRepeats += Copy(name, "", 1);
+            goneRepeats += Copy(name, "english", 1);
+        }
+    }
+    Ship(VersionList(1, kBundles + 4, shipped + shippedRepeats),
+         "KQR\3" + Int(kBundles + 1000) + copies + copyRepeats);
+    stage->dataDir.Write("list.dat", "KQR\3" + Int(kBundles + 1000) + gone + goneRepeats);
+
+    const int64_t before = NameComparisons;
+    const BundleCheckComplete result = stage->Check().value();
+    EXPECT_LT(NameComparisons - before, 100 * 3 * kBundles);
+    EXPECT_EQ(result.RemovedCount, kBundles + 1);
+    EXPECT_EQ(stage->resources.BundleInfos.size(), kBundles + 1);
+
+    for (const char* warning : {"You must set version info of 'Same' only once. The list names it "
+                                "4 times.",
+                                "You must set readonly info of 'Same' only once. The list names "
+                                "it 1000 times.",
+                                "You must set read-write info of 'Same.english' only once. The "
+                                "list names it 1000 times.",
+                                "Bundle info 'Same.english' is already exist. The list names it "
+                                "1000 times."})
+        EXPECT_EQ(stage->log.Take(warning), 1) << warning;
+}
+
+TEST_F(BundleCheck, DependenciesWithoutANameAreScatteredWithOneErrorAndOneWarning) {
+    std::string unnamed;
+    for (int i = 0; i < 100'000; ++i) unnamed += Short("");
+    const std::string asset = Short("icon") + Int(100'001) + unnamed + Short("art");
+    Ship(VersionList(
+             1, 1, Short("art") + Short("") + '\1' + Int(0) + Int(1000) + Int(1) + Int(1) + asset),
+         "KQR\3" + Int(0));
+    ASSERT_TRUE(stage->Check());
+    const AssetDependencyInfo& icon =
+        stage->resources.AssetDependencyInfos.at(ResourceName("icon"));
+    EXPECT_EQ(icon.ScatteredDependencyAssetNames.size(), 100'001u);
+    EXPECT_EQ(stage->log.Take("name is null: 100000 dependencies have none."), 1);
+    EXPECT_EQ(stage->log.Take("Asset name is invalid: 100000 dependencies have none."), 1);
+}
+
+// A bundle is filed once, however many levels it names: a list names millions in a few bytes each.
+TEST_F(BundleCheck, ALevelsBundleIsFiledOnceWithAllItsLevels) {
+    constexpr int kLevels = 1'000'000;
+    std::string levels;
+    for (int level = 0; level < kLevels; ++level) levels += Int(level);
+    const auto levelsRecord = [](std::string_view name, int count, const std::string& levels) {
+        return Short(name) + Short("") + '\2' + Int(count) + levels + Int(1000) + Int(1) + Int(0);
+    };
+    Ship(VersionList(
+             1, 2,
+             levelsRecord("wide", kLevels, levels) + levelsRecord("twice", 2, Int(7) + Int(7))),
+         "KQR\3" + Int(0));
+    const size_t before = PeakMemory();
+    ASSERT_TRUE(stage->Check());
+    EXPECT_LT(PeakMemory() - before, size_t{64} << 20);
+
+    const Heard<LevelBundleCheckCompleteEventArgs> checked;
+    for (const int level : {7, kLevels - 1, kLevels}) stage->resources.LevelBundleCheck(level);
+    stage->Frames(2);
+    ASSERT_EQ(checked.size(), 3u);
+    EXPECT_EQ(checked[0].UpdateCount, 3);  // A level named twice counts twice.
+    EXPECT_EQ(checked[0].UpdateTotalLength, 3000);
+    EXPECT_EQ(checked[1].UpdateCount, 1);
+    EXPECT_FALSE(checked[2].NeedUpdate);
 }
 
 }  // namespace
