@@ -25,7 +25,7 @@ const struct {
 } kReaders[] = {
     {"picture", FuzzPicture}, {"sound", FuzzSound},   {"texture", FuzzTexture},
     {"bundle", FuzzBundle},   {"tables", FuzzTables}, {"lists", FuzzLists},
-    {"bson", FuzzBson},
+    {"bson", FuzzBson},       {"json", FuzzJson},
 };
 
 const fs::path kCorpus = "tests/fuzz/corpus";

@@ -1,5 +1,5 @@
-// The readers of the framework: the store's lists, read by the bundle check, and the tagged binary
-// format.
+// The readers of the framework: the store's lists, read by the bundle check, the tagged binary
+// format, and JSON.
 
 #include <filesystem>
 #include <map>
@@ -18,6 +18,7 @@
 #include "framework/core/fsm/fsm_mod.h"
 #include "framework/core/pool/object_pool_mod.h"
 #include "framework/core/setting_mod.h"
+#include "framework/core/utility/json.h"
 #include "framework/resource/resource_events.h"
 #include "framework/resource/resource_mod.h"
 #include "tests/fuzz/readers.h"
@@ -167,6 +168,15 @@ int FuzzBson(Input bytes) {
     try {
         Bastrel::Bson::ToObject<Part>(bytes);
         Bastrel::Bson::ToObject<std::vector<Part>>(bytes);
+    } catch (const DataError&) {
+    }
+    return 0;
+}
+
+int FuzzJson(Input bytes) {
+    try {
+        Bastrel::VandorJsonHandler::Default.ToObject<Part>(AsText(bytes));
+        Bastrel::VandorJsonHandler::Default.ToObject<std::vector<Part>>(AsText(bytes));
     } catch (const DataError&) {
     }
     return 0;

@@ -21,5 +21,6 @@ int FuzzTables(Input bytes);  ///< A table's bytes, as each table of a bundle wh
 /// followed by a resource list: both read by the bundle check of a game's start, in that store.
 int FuzzLists(Input bytes);
 int FuzzBson(Input bytes);  ///< Tagged binary values, read as records, lists and maps.
+int FuzzJson(Input bytes);  ///< A JSON text, as the save keeps its records in, read as records.
 
 }  // namespace fuzz

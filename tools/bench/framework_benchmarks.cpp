@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/base/format.h"
 #include "engine/host/host.h"
 #include "framework/core/event/event_mod.h"
+#include "framework/core/utility/json.h"
 #include "tools/bench/allocations.h"
 #include "tools/drive/fresh_folder.h"
 
@@ -51,6 +53,19 @@ void IdleTickOfAllModules(benchmark::State& state) {
         state, [] {}, [] { Mod::Tick(kFrameSeconds, kFrameSeconds); });
 }
 BENCHMARK(IdleTickOfAllModules);
+
+/// Reads a stored list of records: each costs the same however long the list, so the fitted
+/// complexity should be N.
+void ReadJsonListOfRecords(benchmark::State& state) {
+    std::string json = "[";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        json += engine::Format(R"({0}{"level":1,"index":{1}})", i ? "," : "", i);
+    json += "]";
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(Bastrel::Json::Parse(json));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadJsonListOfRecords)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 
 }  // namespace
 }  // namespace bench

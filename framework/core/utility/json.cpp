@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/base/statics.h"
 #include "framework/core/log.h"
 
@@ -33,39 +36,98 @@ Document ToDocument(const Value& value) {
     return document;
 }
 
-Value ToValue(const Document& document) {
-    if (document.is_boolean()) return document.get<bool>();
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_number()) {
-        const bool isTooLarge =
-            document.is_number_unsigned() && document.get<uint64_t>() > INT64_MAX;
-        if (document.is_number_float() || isTooLarge) return document.get<double>();
-        return document.get<int64_t>();
+/// Builds the value as the parser reads, so that a long list or an object of many keys costs no
+/// more than its length. A key that comes again takes the place of the first, with the later value.
+class ValueBuilder final : public nlohmann::json_sax<Document> {
+public:
+    Value Take() { return std::move(m_Root); }
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(int64_t{value}); }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value > INT64_MAX) return Put(static_cast<double>(value));
+        return Put(static_cast<int64_t>(value));
     }
-    if (document.is_array()) {
-        Value::List list;
-        for (const Document& item : document) list.push_back(ToValue(item));
-        return list;
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return Put({}); }  // JSON text holds none.
+
+    bool start_object(std::size_t) override { return Open(Value::Map{}); }
+    bool key(string_t& key) override {
+        m_Open.back().Enter(std::move(key));
+        return true;
     }
-    if (document.is_null()) return {};
-    Value::Map map;
-    for (const auto& entry : document.items())
-        map.emplace_back(entry.key(), ToValue(entry.value()));
-    return map;
-}
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Value::List{}); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        throw engine::DataError(error.what());
+    }
+
+private:
+    struct Container {
+        /// An object of more keys than this finds them by an index.
+        static constexpr std::size_t kFewKeys = 8;
+
+        /// Makes an object's next value go to the entry of `key`, which it adds if it is new.
+        void Enter(std::string key) {
+            auto& map = *value.If<Value::Map>();
+            if (map.size() > kFewKeys && keys.empty())
+                for (std::size_t i = 0; i < map.size(); ++i) keys.emplace(map[i].first, i);
+            if (keys.empty()) {
+                const auto same = [&](const auto& entry) { return entry.first == key; };
+                slot = std::ranges::find_if(map, same) - map.begin();
+            } else {
+                slot = keys.try_emplace(key, map.size()).first->second;
+            }
+            if (slot == map.size()) map.emplace_back(std::move(key), Value{});
+        }
+
+        Value value;
+        std::unordered_map<std::string, std::size_t> keys;  ///< A large object's, to their places.
+        std::size_t slot = 0;                               ///< Where an object's next value goes.
+    };
+
+    bool Put(Value value) {
+        if (m_Open.empty()) {
+            m_Root = std::move(value);
+        } else if (auto* list = m_Open.back().value.If<Value::List>()) {
+            list->push_back(std::move(value));
+        } else {
+            Container& object = m_Open.back();
+            (*object.value.If<Value::Map>())[object.slot].second = std::move(value);
+        }
+        return true;
+    }
+    bool Open(Value container) {
+        if (std::ssize(m_Open) >= kMaxDepth)
+            throw engine::DataError("The JSON text is nested too deeply.");
+        m_Open.push_back({.value = std::move(container)});
+        return true;
+    }
+    bool Close() {
+        Value done = std::move(m_Open.back().value);
+        m_Open.pop_back();
+        return Put(std::move(done));
+    }
+
+    Value m_Root;
+    std::vector<Container> m_Open;
+};
 
 }  // namespace
 
 Value Json::Parse(std::string_view json) {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > kMaxDepth) throw engine::DataError("The JSON text is nested too deeply.");
-        return true;
-    };
+    ValueBuilder builder;
     try {
-        return ToValue(Document::parse(json, limitDepth));
+        Document::sax_parse(json, &builder);
     } catch (const Document::exception& error) {
         throw engine::DataError(error.what());
     }
+    return builder.Take();
 }
 
 std::string IJsonHandler::ToJson(const engine::Type& type, const void* obj) const {

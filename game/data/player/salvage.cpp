@@ -28,6 +28,7 @@ void Salvage::Clamp(int& value, int lowest, int highest) {
 }
 
 engine::BigInteger Salvage::Amount(std::string_view digits, const engine::BigInteger& fallback) {
+    if (!Expect(std::ssize(digits) <= kMostDigits)) return fallback;
     const auto amount = engine::BigInteger::TryParse(digits);
     if (!Expect(amount.has_value())) return fallback;
     return Expect(*amount >= 0) ? *amount : 0;

@@ -21,7 +21,11 @@ public:
     /// Notes damage unless `sound`, which it returns.
     bool Expect(bool sound);
     void Clamp(int& value, int lowest, int highest);
-    /// At least 0; `fallback` for what is no number.
+    /// The most digits of an amount. The dearest car costs 17, and a number far longer could only
+    /// be damage, whose sums would hold up every frame.
+    static constexpr int kMostDigits = 1000;
+
+    /// At least 0; `fallback` for what is no number or is longer than `kMostDigits`.
     engine::BigInteger Amount(std::string_view digits, const engine::BigInteger& fallback);
 
     /// Reports the damage, if there was any, and says so: the mended value should then be stored.

@@ -1,6 +1,8 @@
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "framework/core/utility/convert_utility.h"
 #include "framework/core/utility/encrypt_utility.h"
+#include "framework/core/utility/json.h"
 #include "framework/core/utility/path_utility.h"
 #include "framework/core/utility/text_utility.h"
 #include "framework/core/utility/vandor_extension.h"
@@ -130,6 +132,48 @@ TEST(Json, KeepsFieldOrderAndDefaults) {
     Json::Handler = nullptr;
     EXPECT_FALSE(Json::ToObject<Vehicle>("{}"));
     EXPECT_EQ(stage.log.Take("JSON handler is null."), 1);
+}
+
+TEST(Json, ReadsEveryKindOfValueInOrderAndAKeyThatComesAgainInItsFirstPlace) {
+    const engine::Value value =
+        Json::Parse(R"({"b":[true,null,-5,2.5,"x",{}],"a":1,"big":18446744073709551615,"a":[]})");
+    const auto* map = value.If<engine::Value::Map>();
+    ASSERT_TRUE(map);
+    std::vector<std::string> keys;
+    for (const auto& [key, item] : *map) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "big"}));
+    EXPECT_TRUE(value.Find("a")->If<engine::Value::List>()) << "The later value wins.";
+    EXPECT_TRUE(value.Find("big")->If<double>());
+    const auto& list = *value.Find("b")->If<engine::Value::List>();
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(*list[0].If<bool>(), true);
+    EXPECT_TRUE(list[1].IsNull());
+    EXPECT_EQ(*list[2].If<int64_t>(), -5);
+    EXPECT_EQ(*list[3].If<double>(), 2.5);
+    EXPECT_EQ(*list[4].If<std::string>(), "x");
+    EXPECT_TRUE(list[5].If<engine::Value::Map>());
+    EXPECT_EQ(*Json::Parse("7").If<int64_t>(), 7);
+
+    // Sixty-four levels are read, and no more.
+    EXPECT_NO_THROW(Json::Parse(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_THROW(Json::Parse(std::string(65, '[') + std::string(65, ']')), engine::DataError);
+    for (const std::string bad : {"", "[1,]", "1 2", R"({"a" 1})", "\"\xff\""})
+        EXPECT_THROW(Json::Parse(bad), engine::DataError) << bad;
+
+    // A long list of records and an object of many keys come whole.
+    constexpr int kMany = 50'000;
+    std::string records = "[", wide = "{";
+    for (int i = 0; i < kMany; ++i) {
+        records += engine::Format(R"({0}{"level":{1}})", i ? "," : "", i);
+        wide += engine::Format(R"({0}"k{1}":{1})", i ? "," : "", i);
+    }
+    const engine::Value manyRecords = Json::Parse(records + "]");
+    const engine::Value manyKeys = Json::Parse(wide + "}");
+    ASSERT_EQ(manyRecords.If<engine::Value::List>()->size(), kMany);
+    EXPECT_EQ(*manyRecords.If<engine::Value::List>()->back().Find("level")->If<int64_t>(),
+              kMany - 1);
+    ASSERT_EQ(manyKeys.If<engine::Value::Map>()->size(), kMany);
+    EXPECT_EQ(*manyKeys.Find("k49999")->If<int64_t>(), kMany - 1);
 }
 
 TEST(ReflectionUtility, FollowsDottedPathsBothWays) {

@@ -7,6 +7,7 @@
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/data/player/player_data_zelk.h"
+#include "game/data/player/salvage.h"
 #include "game/data/player/storage_tool.h"
 #include "game/data/tables/common_data.h"
 #include "game/data/tables/number_utility.h"
@@ -117,8 +118,15 @@ TEST(PlayerData, SurvivesARestart) {
 TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
     LaunchStage stage;
     stage.LaunchToSceneSwitch();
+    // Numbers longer than any garage earns, whose sums would hold up every frame.
+    const std::string endless(Salvage::kMostDigits + 1, '9');
+    const std::string endlessGold =
+        Format(R"({"m_CurrencyData":[{"type":0,"num":"{0}"}]})", endless);
+    const std::string endlessExp = Format(
+        R"({"lvl":2,"exp":"{0}","maxcar":2,"selectCar":2,"buyCar":1,"gameLevel":3})", endless);
     const struct {
-        std::string_view key, stored, mended;
+        std::string_view key;
+        std::string stored, mended;
     } cases[] = {
         {Key_Player, R"({"lvl":"x","exp":"-4","maxcar":99,"selectCar":7,"buyCar":0})",
          R"({"lvl":1,"exp":"0","maxcar":31,"selectCar":7,"buyCar":1,"gameLevel":1})"},
@@ -137,6 +145,11 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
          R"({"carDatas":[{"level":2,"index":1},{"level":3,"index":0}],"boxDatas":[]})"},
         {Key_Parking, "[]", R"({"carDatas":[{"level":1,"index":1}],"boxDatas":[]})"},
         {Key_SpeedUp_Time, "2024:13:45 late", ""},
+        {Key_Currency, endlessGold,
+         Format(R"({"m_CurrencyData":[{"type":0,"num":"{0}"},{"type":1,"num":"1"}]})",
+                CommonDataUtility::Get(CommonDataID::DefGold))},
+        {Key_Player, endlessExp,
+         R"({"lvl":2,"exp":"0","maxcar":2,"selectCar":2,"buyCar":1,"gameLevel":3})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
