@@ -8,7 +8,7 @@ void Salvage::Report(std::string_view key, std::string_view oldText) {
 }
 
 void Salvage::ReadInto(const engine::Type& type, void* record) {
-    if (m_Text.empty()) return;
+    if (m_Text.empty() || !Expect(std::ssize(m_Text) <= kMostTextBytes)) return;
     try {
         const engine::Value stored = Bastrel::Json::Parse(m_Text);
         for (const engine::Field& field : type.fields) Expect(stored.Find(field.name) != nullptr);

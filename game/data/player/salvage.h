@@ -9,6 +9,10 @@ public:
     /// Warns that the key's value had to be mended, and keeps `oldText`.
     static void Report(std::string_view key, std::string_view oldText);
 
+    /// The longest text that is read. The largest record that the game writes, the board, takes a
+    /// few kilobytes, and reading a text takes some ten times its length in memory.
+    static constexpr int64_t kMostTextBytes = int64_t{1} << 20;
+
     Salvage(std::string_view key, std::string text) : m_Key(key), m_Text(std::move(text)) {}
 
     /// The JSON text laid over `record`, whose fields stay where the text has nothing that fits.

@@ -124,6 +124,10 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
         Format(R"({"m_CurrencyData":[{"type":0,"num":"{0}"}]})", endless);
     const std::string endlessExp = Format(
         R"({"lvl":2,"exp":"{0}","maxcar":2,"selectCar":2,"buyCar":1,"gameLevel":3})", endless);
+    std::string endlessBoard = R"({"carDatas":[{"level":1,"index":0})";
+    while (std::ssize(endlessBoard) <= Salvage::kMostTextBytes)
+        endlessBoard += R"(,{"level":1,"index":0})";
+    endlessBoard += R"(],"boxDatas":[]})";
     const struct {
         std::string_view key;
         std::string stored, mended;
@@ -148,6 +152,7 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
         {Key_Currency, endlessGold,
          Format(R"({"m_CurrencyData":[{"type":0,"num":"{0}"},{"type":1,"num":"1"}]})",
                 CommonDataUtility::Get(CommonDataID::DefGold))},
+        {Key_Parking, endlessBoard, R"({"carDatas":[{"level":1,"index":1}],"boxDatas":[]})"},
         {Key_Player, endlessExp,
          R"({"lvl":2,"exp":"0","maxcar":2,"selectCar":2,"buyCar":1,"gameLevel":3})"},
     };
