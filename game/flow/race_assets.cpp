@@ -36,6 +36,11 @@ void RaceAssets::LoadGameResource() {
     for (const auto& [path, isLoaded] : race->LoadDic) Mod::Resource->LoadAsset(path, callbacks);
 }
 
+void RaceAssets::Fail(const std::string& assetName, const std::string& message) {
+    if (const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad)
+        race->FailDic[assetName] = message;
+}
+
 bool RaceAssets::AreLoaded() {
     const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad;
     return race && race->IsLoaded();

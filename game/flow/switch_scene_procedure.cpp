@@ -1,6 +1,8 @@
 #include "game/flow/switch_scene_procedure.h"
 
 #include "engine/base/describe.h"
+#include "engine/base/format.h"
+#include "engine/host/application.h"
 #include "framework/core/core_mod.h"
 #include "game/data/assets/asset_utility.h"
 #include "game/data/links.h"
@@ -27,10 +29,12 @@ void SwitchSceneProcedure::OnEnter(Machine& fsm) {
     using Self = SwitchSceneProcedure;
     Listen(&Self::OnLoadSceneSuccess, &Self::OnLoadSceneFailure, &Self::OnLoadSceneUpdate,
            &Self::OnLoadSceneDependencyAsset, &Self::OnOpenUIFormSuccess,
-           &Self::OnOpenUIFormUpdate);
+           &Self::OnOpenUIFormFailure, &Self::OnOpenUIFormUpdate);
     engine::Scene::Loaded().at(Mod::ModLevelId)->MakeActive();
     _stage = StartLoading;
-    if (_needLoading) UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
+    _loadingFormRequest = UIMod::InvalidUIFormId;
+    if (_needLoading)
+        _loadingFormRequest = UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
     _loadProgressOffset = 0;
     _firstLoadSceneDependencyAsset = _firstLoadSceneUpdate = true;
     Mod::Core->ResetToNormalSpeed();
@@ -119,8 +123,13 @@ void SwitchSceneProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventAr
 }
 
 void SwitchSceneProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {
-    if (IsMine(e.UserData))
-        Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
+    if (!IsMine(e.UserData)) return;
+    Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
+    // Waiting on would keep the loading form up for good: a race without its scene ends as one
+    // without its cars does.
+    if (IsToMenu()) return CannotShowTheGarage(e.AssetName, e.Message);
+    RaceAssets::Fail(e.AssetName, e.Message);
+    _stage = LoadingGameResources;
 }
 
 void SwitchSceneProcedure::OnLoadSceneUpdate(const SceneMod::LoadUpdateEventArgs& e) {
@@ -148,6 +157,22 @@ void SwitchSceneProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs
         _loadProgressOffset = Progress() + _loadSceneDependencyAssetTimeSlice;
         SetProgress(_loadProgressOffset);
     }
+}
+
+void SwitchSceneProcedure::OnOpenUIFormFailure(const UIMod::OpenFailureEventArgs& e) {
+    // The interface has warned of it.
+    if (!IsMine(e.UserData)) return;
+    if (e.UIFormId == _loadingFormRequest && !_switchToSceneName.empty())
+        LoadScene();
+    else if (e.UIFormId == _menuFormRequest)
+        CannotShowTheGarage(e.AssetName, e.Message);
+}
+
+void SwitchSceneProcedure::CannotShowTheGarage(std::string_view assetName,
+                                               std::string_view message) {
+    engine::Application::Fail(
+        engine::Format("The game cannot start. The garage cannot be shown without '{0}': {1}",
+                       assetName, message));
 }
 
 void SwitchSceneProcedure::OnOpenUIFormUpdate(const UIMod::OpenUpdateEventArgs& e) {

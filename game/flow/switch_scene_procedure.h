@@ -8,7 +8,8 @@ class LoadingForm;
 
 /// Loads the scene of NextSceneId behind the loading form. The garage scene is ready when its main
 /// form is open and its race manager has reported; a level scene when its race's assets have
-/// loaded. Whatever fails logs an error, and the switch stays where it is.
+/// loaded. Without its loading form the switch goes on unseen. A level scene that cannot be loaded
+/// takes the player back to the garage, and a garage that cannot be shown ends the game.
 class SwitchSceneProcedure final : public BaseProcedure {
 public:
     enum class SwitchSceneStage {
@@ -42,6 +43,8 @@ private:
     void ReturnToGarage();
     void LoadScene();
     void PreLoadUIResources();
+    /// Ends the game, which has nothing to show without its garage.
+    static void CannotShowTheGarage(std::string_view assetName, std::string_view message);
 
     float Progress() const;
     void SetProgress(float progress);
@@ -53,6 +56,7 @@ private:
     void OnLoadSceneUpdate(const SceneMod::LoadUpdateEventArgs& e);
     void OnLoadSceneDependencyAsset(const SceneMod::LoadDependencyEventArgs& e);
     void OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs& e);
+    void OnOpenUIFormFailure(const UIMod::OpenFailureEventArgs& e);
     void OnOpenUIFormUpdate(const UIMod::OpenUpdateEventArgs& e);
 
     int _switchToSceneId = 0;
@@ -62,6 +66,7 @@ private:
 
     engine::Ref<LoadingForm> _loadingForm;
     engine::Ref<Bastrel::UIFormLogic> _menuForm;  ///< Kept for later switches.
+    int _loadingFormRequest = UIMod::InvalidUIFormId;
     int _menuFormRequest = UIMod::InvalidUIFormId;
 
     // The shares of the loading bar.

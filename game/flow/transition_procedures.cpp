@@ -21,21 +21,23 @@ ENGINE_TYPE(GameToGameProcedure, BaseProcedure);
 void MenuToGameProcedure::OnEnter(Machine&) {
     using Self = MenuToGameProcedure;
     Listen(&Self::OnLoadSceneSuccess, &Self::OnLoadSceneFailure, &Self::OnLoadSceneUpdate,
-           &Self::OnLoadSceneDependencyAsset, &Self::OnOpenUIFormSuccess);
+           &Self::OnLoadSceneDependencyAsset, &Self::OnOpenUIFormSuccess,
+           &Self::OnOpenUIFormFailure);
+    loadingFormFailed = false;
     currentGameState = LoadGameState::StartLoading;
     Mod::Core->ResetToNormalSpeed();
 
     const auto* scene = TableOf<Scenes_sceneTable>()[GAME_SCENE_ID];
     if (!scene) return Log::Error("Can not load scene '{0}' from data table.", GAME_SCENE_ID);
     gameSceneName = scene->SceneName;
-    UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
+    loadingFormRequest = UIExtension::OpenUIForm(UIFormId::LoadingForm, AsUserData());
     LoadGameRes();
     LoadScene();
 }
 
 void MenuToGameProcedure::OnTick(Machine& fsm, float, float) {
     // A loading form that opened after it had left would stay for good.
-    if (currentGameState == LoadGameState::LoadingFinished && loadingForm)
+    if (currentGameState == LoadGameState::LoadingFinished && (loadingForm || loadingFormFailed))
         return ChangeState<LevelProcedure>(fsm);
     if (currentGameState != LoadGameState::LoadingGameRes) return;
     if (RaceAssets::GiveUpOnFailure(gameSceneName)) return ChangeState<GameToMenuProcedure>(fsm);
@@ -68,8 +70,12 @@ void MenuToGameProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventArg
 }
 
 void MenuToGameProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {
-    if (IsMine(e.UserData))
-        Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
+    if (!IsMine(e.UserData)) return;
+    Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
+    // Waiting on would keep the loading form up for good: a race without its scene ends as one
+    // without its cars does.
+    RaceAssets::Fail(e.AssetName, e.Message);
+    currentGameState = LoadGameState::LoadingGameRes;
 }
 
 void MenuToGameProcedure::OnLoadSceneUpdate(const SceneMod::LoadUpdateEventArgs& e) {
@@ -84,6 +90,11 @@ void MenuToGameProcedure::OnOpenUIFormSuccess(const UIMod::OpenSuccessEventArgs&
     if (!e.UIForm || UIExtension::GetUIFormId(*e.UIForm) != UIFormId::LoadingForm) return;
     loadingForm = dynamic_cast<LoadingForm*>(e.UIForm->Logic.Get());
     loadingForm->SetProgress(0);
+}
+
+void MenuToGameProcedure::OnOpenUIFormFailure(const UIMod::OpenFailureEventArgs& e) {
+    // The interface has warned of it.
+    if (IsMine(e.UserData) && e.UIFormId == loadingFormRequest) loadingFormFailed = true;
 }
 
 void GameToMenuProcedure::OnEnter(Machine&) {

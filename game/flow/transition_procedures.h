@@ -12,7 +12,8 @@
 
 class LoadingForm;
 
-/// Loads the game scene and its race behind the loading form, and goes on to LevelProcedure.
+/// Loads the game scene and its race behind the loading form, and goes on to LevelProcedure. A race
+/// whose scene or assets cannot be loaded goes back to the garage.
 class MenuToGameProcedure final : public BaseProcedure {
 public:
     static constexpr int GAME_SCENE_ID = 2;
@@ -37,10 +38,13 @@ private:
     void OnLoadSceneUpdate(const Bastrel::SceneMod::LoadUpdateEventArgs& e);
     void OnLoadSceneDependencyAsset(const Bastrel::SceneMod::LoadDependencyEventArgs& e);
     void OnOpenUIFormSuccess(const Bastrel::UIMod::OpenSuccessEventArgs& e);
+    void OnOpenUIFormFailure(const Bastrel::UIMod::OpenFailureEventArgs& e);
 
     LoadGameState currentGameState = LoadGameState::StartLoading;
     std::string gameSceneName;
     engine::Ref<LoadingForm> loadingForm;
+    int loadingFormRequest = Bastrel::UIMod::InvalidUIFormId;
+    bool loadingFormFailed = false;  ///< Then the race goes on without one.
 };
 
 /// Shows the garage again, drops the race's assets, and goes on to MenuProcedure at the next tick.

@@ -13,6 +13,7 @@
 #include "game/flow/preload_procedure.h"
 #include "game/legacy/game_race_data.h"
 #include "tests/support/built_content.h"
+#include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
@@ -165,6 +166,32 @@ TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
         EXPECT_TRUE(game.GetHost().IsQuitRequested());
         EXPECT_TRUE(LaunchStage::IsIn<PreloadProcedure>());
         EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Can not load data table")));
+    }
+}
+
+TEST(Launch, EndsWithOneErrorWhenTheGarageCannotBeShownFromADamagedInstall) {
+    const struct {
+        const char* file;
+        const char* lacking;
+    } cases[] = {
+        {"bundles/forms.dat", "'Assets/Art/UI/Forms/MenuForm.prefab': "},
+        {"bundles/scenes/Menu.dat", "'Assets/Scene/Menu.vandor': Can not load asset bundle"},
+        {"bundles/garage/board.dat", "'Assets/Scene/Menu.vandor': Can not load dependency asset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto assets = DamagedAssets({c.file});
+        drive::Driver game({.launch = {.assetDir = assets->Path()}});
+        try {
+            drive::Script("wait-for MenuForm").Play(game);
+            ADD_FAILURE() << "The garage was shown.";
+        } catch (const drive::Failure& failure) {
+            EXPECT_THAT(failure.what(),
+                        testing::HasSubstr(std::string("line 1: The game cannot start. The garage "
+                                                       "cannot be shown without ") +
+                                           c.lacking));
+        }
+        EXPECT_TRUE(game.GetHost().IsQuitRequested());
     }
 }
 

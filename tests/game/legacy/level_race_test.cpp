@@ -8,6 +8,7 @@
 #include "game/flow/transition_procedures.h"
 #include "platform/desktop/stand_in_ad_network.h"
 #include "tests/game/legacy/level_game.h"
+#include "tests/support/damaged_assets.h"
 
 namespace {
 
@@ -176,28 +177,37 @@ TEST(LevelRace, WithoutItsRaceOrAnAssetTheSceneSaysSoAndStaysIdle) {
     }
 }
 
-TEST(LevelRace, WhoseCarsCannotBeLoadedSaysSoAndEndsInTheGarage) {
-    namespace fs = std::filesystem;
-    const drive::FreshFolder assets;
-    fs::copy(engine::DefaultAssetDir(), assets.Path(), fs::copy_options::recursive);
-    const fs::path cars = fs::path(assets.Path()) / "bundles/level/cars.dat";
-    fs::resize_file(cars, fs::file_size(cars) / 2);
-
-    const std::pair<int, std::string> scenes[] = {{LevelGame::kGameScene, "Game"},
-                                                  {LevelGame::kDebugScene, "Debug"}};
-    for (const auto& [scene, name] : scenes) {
-        LevelGame game({.launch = {.assetDir = assets.Path()}});
-        game.Menu().WillToScene(scene);
+TEST(LevelRace, WhoseCarsOrSceneCannotBeLoadedSaysSoAndEndsInTheGarage) {
+    const auto cars = DamagedAssets({"bundles/level/cars.dat"});
+    const auto scenes = DamagedAssets({"bundles/scenes/Game.dat", "bundles/scenes/Debug.dat"});
+    const struct {
+        int scene;
+        std::string name;
+        const drive::FreshFolder& assets;
+        std::string lacking, failure;
+    } cases[] = {
+        {LevelGame::kGameScene, "Game", *cars, "'Assets/Art/Prefabs/GameCars/Car_001.prefab'",
+         "Can not load Load Car  from 'Assets/Art/Prefabs/GameCars/"},
+        {LevelGame::kDebugScene, "Debug", *cars, "'Assets/Art/Prefabs/GameCars/Car_001.prefab'",
+         "Can not load Load Car  from 'Assets/Art/Prefabs/GameCars/"},
+        {LevelGame::kGameScene, "Game", *scenes, "'Assets/Scene/Game.vandor'",
+         "Load scene 'Assets/Scene/Game.vandor' failure"},
+        {LevelGame::kDebugScene, "Debug", *scenes, "'Assets/Scene/Debug.vandor'",
+         "Load scene 'Assets/Scene/Debug.vandor' failure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        LevelGame game({.launch = {.assetDir = c.assets.Path()}});
+        game.Menu().WillToScene(c.scene);
         ASSERT_TRUE(game.WaitUntil([] { return Mod::Procedure->Current() != &LevelGame::Menu(); }));
         ASSERT_TRUE(game.WaitUntil([] { return Mod::Procedure->Current() == &LevelGame::Menu(); }));
         game.Wait(1);
-        game.ExpectLog("The race in '" + name +
-                       "' can not be run without 'Assets/Art/Prefabs/GameCars/Car_001.prefab'");
-        game.ExpectLog("Can not load Load Car  from 'Assets/Art/Prefabs/GameCars/");
+        game.ExpectLog("The race in '" + c.name + "' can not be run without " + c.lacking);
+        game.ExpectLog(c.failure);
         game.Expect("MenuForm", "Level 1");
         game.ExpectNo("LoadingForm");
         EXPECT_FALSE(game.Assets().GameDataToLoad);
-        EXPECT_EQ(engine::Scene::Loaded().size(), 2) << name;
+        EXPECT_EQ(engine::Scene::Loaded().size(), 2) << c.name;
     }
 }
 
@@ -222,6 +232,19 @@ TEST(TransitionProcedures, LeadIntoTheRaceAndBack) {
     game.Frames(2);
     EXPECT_EQ(Mod::Procedure->Current(), &game.Menu());
     game.Expect("MenuForm");
+    EXPECT_FALSE(game.Assets().GameDataToLoad);
+}
+
+TEST(TransitionProcedures, LeadBackToTheGarageFromARaceWhoseSceneCannotBeLoaded) {
+    const auto assets = DamagedAssets({"bundles/scenes/Game.dat"});
+    LevelGame game({.launch = {.assetDir = assets->Path()}});
+    Usher().LeadTo<MenuToGameProcedure>();
+    ASSERT_TRUE(game.WaitUntil([] { return Mod::Procedure->Current() == &LevelGame::Menu(); }));
+    game.ExpectLog("The race in 'Game' can not be run without 'Assets/Scene/Game.vandor'");
+    game.ExpectLog("Load scene 'Assets/Scene/Game.vandor' failure");
+    game.Wait(1);
+    game.Expect("MenuForm", "Level 1");
+    game.ExpectNo("LoadingForm");
     EXPECT_FALSE(game.Assets().GameDataToLoad);
 }
 

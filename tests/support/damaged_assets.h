@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+
+#include "engine/host/host.h"
+#include "tools/drive/fresh_folder.h"
+
+/// A copy of the built assets with these files, named from the assets' folder, cut in half.
+inline std::unique_ptr<drive::FreshFolder> DamagedAssets(std::initializer_list<const char*> files) {
+    namespace fs = std::filesystem;
+    auto assets = std::make_unique<drive::FreshFolder>();
+    fs::copy(engine::DefaultAssetDir(), assets->Path(), fs::copy_options::recursive);
+    for (const char* file : files) {
+        const fs::path path = fs::path(assets->Path()) / file;
+        fs::resize_file(path, fs::file_size(path) / 2);
+    }
+    return assets;
+}
