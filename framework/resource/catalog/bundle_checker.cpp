@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/host/application.h"
 #include "framework/core/log.h"
 #include "framework/core/utility/path_utility.h"
 
@@ -133,18 +134,32 @@ void ResourceMod::BundleChecker::Fetch(const std::string& uri, Parser parse) {
     _resources.LoadBytes(uri, {this, parse}, MostListBytes);
 }
 
+void ResourceMod::BundleChecker::Abort() {
+    // Without the shipped list no bundle can be found, and a start that waited for the check
+    // would wait for good.
+    engine::Application::Fail(
+        "The game cannot start: the list of its shipped bundles cannot be read.");
+}
+
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,
                                                           const std::string& message) {
-    if (bytes.empty()) return Log::Error("ABORT: Read only version list load error, {0}", message);
+    if (bytes.empty()) {
+        Log::Error("ABORT: Read only version list load error, {0}", message);
+        return Abort();
+    }
     try {
         ByteReader reader(bytes);
         const auto version = ParseVersionListHeader(reader, _resources.ApplicableVersion);
-        if (!version) return Log::Error("ABORT: Read only version list is invalid.");
+        if (!version) {
+            Log::Error("ABORT: Read only version list is invalid.");
+            return Abort();
+        }
         _resources.SetInternalVersion(*version);
         const ByteView body = reader.Take(reader.Remaining());
         _roStream.assign(body.begin(), body.end());
     } catch (const DataError&) {
-        return Log::Error("ABORT: Read only version list parse error.");
+        Log::Error("ABORT: Read only version list parse error.");
+        return Abort();
     }
     if (Exists(_rwVersionListPath))
         Fetch(_rwVersionListUri, &BundleChecker::ParseReadWriteVersionList);
@@ -180,7 +195,8 @@ void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
         ByteReader reader(_roStream);
         ParseVersionListBody(reader);
     } catch (const DataError&) {
-        return Log::Error("ABORT: Read only version list parse error.");
+        Log::Error("ABORT: Read only version list parse error.");
+        return Abort();
     }
     FetchResourceLists();
 }

@@ -84,6 +84,8 @@ private:
 
     bool AcceptReadWriteVersionList(engine::ByteView bytes);
     void UseReadOnlyVersionList();
+    /// Ends the check, and the application with it.
+    static void Abort();
     void ParseVersionListBody(engine::ByteReader& reader);
     void ProcessBundleInfo(const BundleName& bundleName, int length, uint32_t crc,
                            bool storageInReadOnly);

@@ -195,11 +195,14 @@ TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListI
         Ship(versionList.substr(0, size), kResourceList);
         EXPECT_FALSE(stage->Check());
         EXPECT_EQ(stage->log.Take("ABORT: Read only version list"), 1) << size;
+        // Nothing could be loaded: the game ends at once rather than wait for good.
+        EXPECT_TRUE(stage->host.IsQuitRequested()) << size;
 
         Ship(VersionList(1, 0, ""), kResourceList);
         stage->dataDir.Write("version.dat", versionList.substr(0, size));
         EXPECT_TRUE(stage->Check());
         EXPECT_EQ(stage->log.Take("Read write version list"), 1) << size;
+        EXPECT_FALSE(stage->host.IsQuitRequested()) << size;
         EXPECT_EQ(stage->resources.InternalVersion(), 1);
         EXPECT_EQ(stage->resources.AssetCount(), 0);
         EXPECT_FALSE(Stored("version.dat"));
