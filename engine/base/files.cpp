@@ -1,35 +1,130 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <utility>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is not a file";
+}
+
+FileFault FaultOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return FileFault::Missing;
+        case EISDIR:
+        case ENXIO:  // A named pipe opened for writing with no reader, or a device with none.
+        case ELOOP:  // O_NOFOLLOW met a link.
+            return FileFault::NotAFile;
+        default: return FileFault::OutOfReach;
+    }
+}
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (m_Descriptor >= 0) close(m_Descriptor);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+        m_Descriptor = other.Release();
+    }
+    return *this;
+}
+
+int FileDescriptor::Release() { return std::exchange(m_Descriptor, -1); }
+
+OpenedFile OpenRegularFile(const std::string& path, int flags, unsigned mode) {
+    OpenedFile opened;
+    FileDescriptor file(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+    if (!file) {
+        const int error = errno;
+        opened.error = error;
+        opened.fault = FaultOf(error);
+        opened.reason = std::strerror(error);
+        if (error == EISDIR) opened.reason = KindOf(S_IFDIR);
+        if (error == ENXIO) opened.reason = KindOf(S_IFIFO);
+        return opened;
+    }
+    struct stat facts {};
+    if (fstat(file.Get(), &facts) != 0) {
+        opened.error = errno;
+        opened.fault = FileFault::OutOfReach;
+        opened.reason = std::strerror(opened.error);
+        return opened;
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        opened.error = EINVAL;
+        opened.fault = FileFault::NotAFile;
+        opened.reason = KindOf(facts.st_mode);
+        return opened;
+    }
+    fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+    opened.file = std::move(file);
+    return opened;
+}
+
+std::optional<std::string> NotARegularFile(const std::string& path) {
+    struct stat facts {};
+    if (lstat(path.c_str(), &facts) != 0) return std::nullopt;
+    if (stat(path.c_str(), &facts) != 0) return "it is a link that leads nowhere";
+    if (S_ISREG(facts.st_mode)) return std::nullopt;
+    return KindOf(facts.st_mode);
+}
+
 std::optional<Bytes> ReadFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    Bytes bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!file) return std::nullopt;
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened) return std::nullopt;
+    struct stat facts {};
+    if (fstat(opened.file.Get(), &facts) != 0) return std::nullopt;
+    Bytes bytes(static_cast<size_t>(facts.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = read(opened.file.Get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;  // Cut short while we read: what is there is all there is.
+        done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
     return bytes;
 }
 
 void WriteFile(const std::string& path, ByteView bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     const std::string partial = path + ".partial";
-    std::ofstream file(partial, std::ios::binary);
-    file << AsText(bytes);
-    file.close();
-    if (!file) {
-        const int error = errno;
+    const auto fail = [&](int error, const std::string& reason) {
         std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw std::system_error(error, std::generic_category(), "Cannot write " + path);
+        if (!NotARegularFile(partial)) fs::remove(partial, ignored);
+        throw std::system_error(error, std::generic_category(),
+                                "Cannot write " + path + " (" + reason + ")");
+    };
+    OpenedFile opened = OpenRegularFile(partial, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!opened) fail(opened.error, opened.reason);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t put = write(opened.file.Get(), bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) fail(errno, std::strerror(errno));
+        done += static_cast<size_t>(put);
     }
+    if (close(opened.file.Release()) != 0) fail(errno, std::strerror(errno));
     fs::rename(partial, path);
 }
 

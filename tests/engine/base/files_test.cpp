@@ -1,0 +1,52 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+TEST(Files, OpenOnlyARegularFileAndNeverWait) {
+    const TempDir dir;
+    const std::string file = dir.Path() + "/file", pipe = dir.Path() + "/pipe",
+                      folder = dir.Path() + "/folder", link = dir.Path() + "/link";
+    WriteFile(file, AsBytes("sound"));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink(pipe, link);
+
+    const struct {
+        std::string path;
+        int flags;
+        FileFault fault;
+        std::string reason;
+    } cases[] = {
+        {file, O_RDONLY, FileFault::None, ""},
+        {dir.Path() + "/none", O_RDONLY, FileFault::Missing, "No such file or directory"},
+        {pipe, O_RDONLY, FileFault::NotAFile, "it is a named pipe, not a file"},
+        {pipe, O_WRONLY, FileFault::NotAFile, "it is a named pipe, not a file"},
+        {link, O_RDONLY, FileFault::NotAFile, "it is a named pipe, not a file"},
+        {folder, O_RDONLY, FileFault::NotAFile, "it is a folder, not a file"},
+        {folder, O_WRONLY, FileFault::NotAFile, "it is a folder, not a file"},
+        {"/dev/null", O_RDONLY, FileFault::NotAFile, "it is a device, not a file"},
+    };
+    for (const auto& c : cases) {
+        const OpenedFile opened = OpenRegularFile(c.path, c.flags);
+        EXPECT_EQ(opened.fault, c.fault) << c.path;
+        EXPECT_EQ(static_cast<bool>(opened), c.fault == FileFault::None) << c.path;
+        EXPECT_EQ(opened.reason, c.reason) << c.path;
+    }
+    EXPECT_EQ(ReadFile(file), Bytes(AsBytes("sound").begin(), AsBytes("sound").end()));
+    EXPECT_EQ(ReadFile(pipe), std::nullopt);
+    EXPECT_THROW(WriteFile(folder, AsBytes("x")), std::system_error);
+    EXPECT_EQ(NotARegularFile(link), "it is a named pipe, not a file");
+    EXPECT_EQ(NotARegularFile(file), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
