@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "engine/host/host.h"
@@ -30,16 +32,34 @@ WindowSize ParseSize(const std::string& text) {
     return size;
 }
 
+/// Those that the game has texts for; any other falls back to English.
+constexpr engine::Language kLanguages[] = {
+    engine::Language::English, engine::Language::ChineseSimplified,
+    engine::Language::ChineseTraditional, engine::Language::French, engine::Language::Russian};
+
+/// "English, ChineseSimplified, ChineseTraditional, French or Russian".
+std::string LanguageNames() {
+    std::string names;
+    for (size_t i = 0; i < std::size(kLanguages); ++i)
+        names.append(i == 0                           ? ""
+                     : i + 1 == std::size(kLanguages) ? " or "
+                                                      : ", ")
+            .append(engine::LanguageName(kLanguages[i]));
+    return names;
+}
+
 engine::Language ParseLanguage(const std::string& text) {
     const auto language = engine::ParseLanguage(text);
-    if (!language) throw CLI::ValidationError("--language", "'" + text + "' is not a language");
+    if (!language || std::ranges::find(kLanguages, *language) == std::end(kLanguages))
+        throw CLI::ValidationError(
+            "--language", "'" + text + "' is not a language of the game: " + LanguageNames());
     return *language;
 }
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, std::string description, Options& options,
-                                const std::vector<ExtraOption>& extras) {
+                                const std::vector<ExtraOption>& extras, Mistakes mistakes) {
     CLI::App line(std::move(description));
     line.set_version_flag("--version", "Corvane " + std::string(engine::Application::Version()));
     line.add_option("--data-dir", options.launch.dataDir, "Where progress is kept")
@@ -51,7 +71,7 @@ std::optional<int> ParseOptions(int argc, char** argv, std::string description, 
     line.add_option_function<std::string>(
             "--language",
             [&](const std::string& text) { options.launch.language = ParseLanguage(text); },
-            "English, ChineseSimplified, ChineseTraditional, French or Russian")
+            LanguageNames())
         ->type_name("NAME");
     line.add_option("--scene", options.launch.scene,
                     "A development scene to enter once the game is up")
@@ -66,7 +86,8 @@ std::optional<int> ParseOptions(int argc, char** argv, std::string description, 
         std::visit(add, extra.value)->required(!extra.name.starts_with('-'));
     }
 
-    line.failure_message(CLI::FailureMessage::help);
+    line.failure_message(mistakes == Mistakes::ShowUsage ? CLI::FailureMessage::help
+                                                         : CLI::FailureMessage::simple);
     try {
         line.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -27,10 +27,15 @@ struct ExtraOption {
     std::variant<std::string*, int*, uint64_t*> value;
 };
 
+/// What a mistake on the command line prints beside the error: the whole usage, or a line that
+/// points to --help.
+enum class Mistakes { ShowUsage, PointToHelp };
+
 /// Fills in what was given and leaves the rest of `options` as it is. Returns the code to exit
 /// with when the program should not run: 0 after --help or --version, 2 after a mistake.
 std::optional<int> ParseOptions(int argc, char** argv, std::string description, Options& options,
-                                const std::vector<ExtraOption>& extras = {});
+                                const std::vector<ExtraOption>& extras = {},
+                                Mistakes mistakes = Mistakes::ShowUsage);
 
 /// What a player gets: their own data folder and language, and a fresh seed.
 Options PlayerDefaults();

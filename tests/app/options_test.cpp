@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,10 +13,21 @@ std::optional<int> Parse(std::vector<const char*> words, app::Options& options) 
 
 TEST(Options, AMistakeExitsWithTwo) {
     app::Options options;
-    const std::vector<const char*> mistakes[] = {
-        {"--fast"}, {"--size", "720"}, {"--size", "0x0"}, {"--language", "Elvish"}, {"--scene"}};
+    const std::vector<const char*> mistakes[] = {{"--fast"},
+                                                 {"--size", "720"},
+                                                 {"--size", "0x0"},
+                                                 {"--language", "Elvish"},
+                                                 {"--language", "German"},
+                                                 {"--scene"}};
     for (const auto& words : mistakes) EXPECT_EQ(Parse(words, options), 2) << words[0];
     EXPECT_EQ(Parse({"--version"}, options), 0);
+
+    // A language that the game has no texts for is named with those that it has.
+    testing::internal::CaptureStderr();
+    Parse({"--language", "German"}, options);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("'German' is not a language of the game: English, "
+                                   "ChineseSimplified, ChineseTraditional, French or Russian"));
 
     EXPECT_FALSE(Parse({"--size", "450x800", "--language", "french"}, options));
     EXPECT_EQ(options.size->height, 800);

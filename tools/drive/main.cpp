@@ -1,7 +1,7 @@
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
-#include "engine/base/files.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -21,18 +21,23 @@ struct CommandLine {
              {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed},
              {"--fps", "Frames for each second of the virtual clock (default: 60)",
               &setup.frameRate},
-             {"--out", "Where screenshots go (default: here)", &setup.outDir}});
+             {"--out", "Where screenshots go (default: here)", &setup.outDir}},
+            // So that a mistake in the options of `./play` off screen does not answer with the
+            // usage of a tool that the player never asked for.
+            app::Mistakes::PointToHelp);
         setup.launch = options.launch;
         setup.size = options.size.value_or(app::WindowSize{});
         return exitCode;
     }
 };
 
+// Reading the script is what the driver is asked to do, so a pipe (`<(...)`) is as good as a file.
 std::string ReadScript(const std::string& path) {
     if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    const auto bytes = engine::ReadFile(path);
-    if (!bytes) throw drive::Failure("Cannot read " + path);
-    return std::string(engine::AsText(*bytes));
+    std::ifstream file(path);
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (!file.is_open() || file.bad()) throw drive::Failure("Cannot read " + path);
+    return text;
 }
 
 }  // namespace
@@ -51,6 +56,10 @@ int main(int argc, char** argv) try {
     if (const auto exitCode = line.Parse(words)) return *exitCode;
     line.Parse(given);
 
+    // As in the game: warnings and errors here, every line in the data folder's log.
+    line.setup.launch.keepLog = true;
+    engine::Console::PrintFrom(line.options.verbose ? engine::Severity::Info
+                                                    : engine::Severity::Warning);
     drive::Driver driver(line.setup);
     script.PlayToTheEnd(driver);
     return 0;
