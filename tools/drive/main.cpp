@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "engine/base/files.h"
+#include "engine/host/host.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::string ReadScript(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::Host::PrepareProcess();
     const std::vector<char*> given(argv, argv + argc);
     CommandLine line;
     if (const auto exitCode = line.Parse(given)) return *exitCode;
