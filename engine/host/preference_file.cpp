@@ -178,7 +178,7 @@ PreferenceValues ReadWithinBounds(sqlite3* database, const std::string& select, 
             values.insert_or_assign(std::move(key), std::move(value));
         }
     } catch (const StoreFailure&) {
-        if (checksLeft < 0) throw Damage("reading its table of preferences does not end");
+        if (checksLeft < 0) throw Damage("reading its table of preferences takes too long");
         throw;
     }
     return values;
@@ -292,11 +292,15 @@ PreferenceValues PreferenceFile::ReadRows(std::string& otherShape) {
 }
 
 PreferenceValues PreferenceFile::Read() {
+    const auto missing = [] { return errno == ENOENT || errno == ENOTDIR; };
     if (struct stat facts{}; lstat(m_Path.c_str(), &facts) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) ThrowOutOfReach(std::strerror(errno));
+        if (!missing()) ThrowOutOfReach(std::strerror(errno));
         m_InTheWay = true;
         return {};
     }
+    // A link into a folder that is closed to the player leads to a save all the same.
+    if (struct stat facts{}; stat(m_Path.c_str(), &facts) != 0 && !missing() && errno != ELOOP)
+        ThrowOutOfReach(std::strerror(errno));
     std::optional<StoreFailure> failure;
     if (auto notAFile = NotARegularFile(m_Path)) {
         failure.emplace(Damage(*notAFile));

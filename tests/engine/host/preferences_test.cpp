@@ -161,6 +161,10 @@ TEST_F(StoredPreferences, AnUnreadableFileIsSetAsideAndTheGameStartsAsNew) {
 TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) {
     constexpr int kCannotBeShownHere = 2;
     sqlite3* otherProgram = nullptr;
+    // Permissions do not hold for root, so root plays as nobody.
+    const auto asThePlayer = [] {
+        return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    };
     const struct {
         const char* what;
         std::function<void(const std::string& store)> outside;  ///< Before, in the test.
@@ -172,9 +176,17 @@ TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) 
              chmod(store.c_str(), 0);
              chmod(fs::path(store).parent_path().c_str(), 0777);
          },
-         // Permissions do not hold for root, so root plays as nobody.
-         [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); },
-         "Permission denied"},
+         asThePlayer, "Permission denied"},
+        {"a link into a folder closed to the player",
+         [](const std::string& store) {
+             const fs::path folder = fs::path(store).parent_path();
+             fs::create_directory(folder / "closed");
+             fs::rename(store, folder / "closed/preferences.db");
+             fs::create_symlink("closed/preferences.db", store);
+             chmod((folder / "closed").c_str(), 0);
+             chmod(folder.c_str(), 0777);
+         },
+         asThePlayer, "Permission denied"},
         {"no descriptors left", [](const std::string&) {},
          [] {
              rlimit limit{};
@@ -214,6 +226,7 @@ TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) 
         int status = 0;
         waitpid(game, &status, 0);
         sqlite3_close(std::exchange(otherProgram, nullptr));
+        chmod((own / "closed").c_str(), 0755);
         chmod(store.c_str(), 0644);
         if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeShownHere) {
             notShown.emplace_back(c.what);
@@ -292,7 +305,7 @@ TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
                  "CREATE VIEW preferences(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 "
                  "UNION ALL SELECT x + 1 FROM c) SELECT 'k', max(x) FROM c");
          },
-         "reading its table of preferences does not end"},
+         "reading its table of preferences takes too long"},
     };
     for (const auto& c : cases) {
         const TempDir own;
