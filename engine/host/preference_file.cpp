@@ -370,9 +370,10 @@ void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
         otherShape, kept));
 }
 
-// A store's log or index that is not a file would stop every connection; it holds nothing.
+// A store's log, index or journal that is not a file would stop every connection; it holds
+// nothing.
 void PreferenceFile::SetOddNeighboursAside() {
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string path = m_Path + suffix;
         const auto notAFile = NotARegularFile(path);
         if (!notAFile) continue;

@@ -51,8 +51,8 @@ int LowestFreeDescriptor() {
 }
 
 bool IsTheNullDevice(int descriptor) {
-    struct stat facts {
-    }, null{};
+    struct stat facts {};
+    struct stat null {};
     return fstat(descriptor, &facts) == 0 && stat("/dev/null", &null) == 0 &&
            S_ISCHR(facts.st_mode) && facts.st_rdev == null.st_rdev;
 }
@@ -326,15 +326,15 @@ TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
 TEST_F(StoredPreferences, AStoreIsNotWaitedOnWhenANamedPipeTakesAPlaceOfItsOwn) {
     const std::string store = folder / "preferences.db";
     PreferenceFile(folder.Path()).Write({{"level", int64_t{3}}}, {"level"});
-    mkfifo((store + "-wal").c_str(), 0600);
-    ASSERT_TRUE(EndsWithin(10, [&] {
+    for (const std::string place : {"-wal", "-journal"}) {
+        mkfifo((store + place).c_str(), 0600);
+        ASSERT_TRUE(EndsWithin(10, [&] {
+            const Host host = Start();
+            return log.Take(place + "' is set aside") == 1 && Preferences::GetInt("level") == 3;
+        })) << place;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store + place + ".unreadable-1"))) << place;
         const Host host = Start();
-        return log.Take("-wal' is set aside") == 1 && Preferences::GetInt("level") == 3;
-    }));
-    EXPECT_TRUE(fs::exists(fs::symlink_status(store + "-wal.unreadable-1")));
-    {
-        const Host host = Start();
-        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << place;
     }
 
     // One that comes between the check and the open: from then on, no file that this process
