@@ -42,13 +42,11 @@ volatile std::sig_atomic_t quitSignalled = 0;
 Host::Cleanup::~Cleanup() { ResetStatics(Lifetime::Engine); }
 
 void Host::PrepareProcess() {
-    // Each open takes the lowest free number; the descriptors stay open for the whole run.
-    for (int null = open("/dev/null", O_RDWR); null >= 0; null = open("/dev/null", O_RDWR)) {
-        if (null > STDERR_FILENO) {
-            close(null);
-            break;
-        }
+    // Each open takes the lowest free number; those below 3 stay open for the whole run.
+    int null = -1;
+    while ((null = open("/dev/null", O_RDWR)) >= 0 && null <= STDERR_FILENO) {
     }
+    if (null >= 0) close(null);
     InstallPreferenceFileLayer();
 }
 

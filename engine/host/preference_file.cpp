@@ -324,8 +324,9 @@ PreferenceValues PreferenceFile::Read() {
                 return values;
             } catch (const StoreFailure& found) {
                 m_Database.reset();
-                // Damage is the bytes' own, whatever way read them. A file that another program
-                // holds may be half written; the last way would read it all the same.
+                // Damage is in the bytes, whichever way read them, and ends the search. So does
+                // another program's lock: the last way would pass by it, and read what may be
+                // half written.
                 if (!failure || found.kind == StoreFailure::Kind::Damage) failure.emplace(found);
                 if (found.kind != StoreFailure::Kind::OutOfReach) break;
             }
