@@ -4,6 +4,7 @@
 #include "engine/host/window.h"
 
 int main(int argc, char** argv) try {
+    engine::Host::PrepareProcess();
     app::Options options = app::PlayerDefaults();
     const std::string description = "Merge cars, drift to win.\nThe whole log is kept in " +
                                     std::string(engine::LaunchOptions::kLogFile) +

@@ -1,6 +1,8 @@
 #include "engine/host/host.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -15,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/base/statics.h"
 #include "engine/base/time.h"
+#include "engine/host/preference_file_layer.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -38,8 +41,18 @@ volatile std::sig_atomic_t quitSignalled = 0;
 
 Host::Cleanup::~Cleanup() { ResetStatics(Lifetime::Engine); }
 
+void Host::PrepareProcess() {
+    // Each open takes the lowest free number; those below 3 stay open for the whole run.
+    int null = -1;
+    while ((null = open("/dev/null", O_RDWR)) >= 0 && null <= STDERR_FILENO) {
+    }
+    if (null >= 0) close(null);
+    InstallPreferenceFileLayer();
+}
+
 Host::Host(LaunchOptions options, Devices devices)
     : m_Options(std::move(options)), m_Devices(std::move(devices)) {
+    PrepareProcess();
     current = this;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Time::Start(*m_Devices.clock);

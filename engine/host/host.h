@@ -21,7 +21,14 @@ struct Devices {
 /// Runs the engine: there is one at a time, and when it ends every static is as it was before.
 class Host {
 public:
-    /// Throws std::runtime_error when the assets are missing or another game has the data folder.
+    /// Readies the process: a standard descriptor that it was started without is given /dev/null,
+    /// so that no file or connection opened later takes its number and gets what is printed; and
+    /// SQLite opens files the save's way. A program calls it first, before it makes the devices;
+    /// every host calls it as it starts.
+    static void PrepareProcess();
+
+    /// Throws std::runtime_error when the assets are missing, another game has the data folder, or
+    /// the saved game cannot be opened now (which leaves it as it is).
     explicit Host(LaunchOptions options, Devices devices = {});
 
     /// Quits, if that has not happened yet.

@@ -3,23 +3,68 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/base/console.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Why a store cannot be read. Damage is found in its bytes as they are read; anything else keeps
+/// the game from them now (no permission, no descriptors left, an I/O error, another program's
+/// lock), and says nothing of what they hold.
+class StoreFailure : public std::runtime_error {
+public:
+    enum class Kind {
+        Damage,
+        OutOfReach,
+        Locked,  ///< Held by another program: no way of reading may pass by its lock.
+    };
+
+    StoreFailure(Kind kind, const std::string& reason) : std::runtime_error(reason), kind(kind) {}
+
+    Kind kind;
+};
+
+/// What `status`, a result of SQLite on `database` (which may be null), says of the store.
+StoreFailure FailureOf(sqlite3* database, int status) {
+    using enum StoreFailure::Kind;
+    const int error = database ? sqlite3_system_errno(database) : 0;
+    const std::string words = database ? sqlite3_errmsg(database) : sqlite3_errstr(status);
+    switch (status & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            // EINVAL is the file layer's refusal of something that is not a file.
+            if (error == EINVAL) return {Damage, "it is not a file"};
+            return {OutOfReach, error ? std::strerror(error) : words};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {Locked, "another program is using it"};
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_READONLY:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS: return {OutOfReach, words};
+        default: return {Damage, words};  // Not a store, damaged pages, a schema that fails.
+    }
+}
+
+StoreFailure Damage(const std::string& reason) { return {StoreFailure::Kind::Damage, reason}; }
 
 class Statement {
 public:
@@ -56,7 +101,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail() const { throw std::runtime_error(sqlite3_errmsg(m_Database)); }
+    [[noreturn]] void Fail() const {
+        throw FailureOf(m_Database, sqlite3_extended_errcode(m_Database));
+    }
 
     sqlite3* m_Database;
     sqlite3_stmt* m_Statement = nullptr;
@@ -66,57 +113,20 @@ void Execute(sqlite3* database, const char* sql) { Statement(database, sql).Step
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+/// kCreateTable as the store keeps it.
+constexpr std::string_view kGameTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
 
-/// SQLite seeds its chance from here; every other thing that it opens must be a file or a folder.
-constexpr std::string_view kSeedSource = "/dev/urandom";
-
-/// Opens as SQLite asks, but never waits: a named pipe or a terminal in a file's place would hold
-/// the open until something comes to its other end, also one that appears after it was checked.
-int OpenWithoutWaiting(const char* path, int flags, int mode) {
-    const int file = open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
-    if (file < 0) return file;
-    struct stat facts {};
-    const bool fit =
-        fstat(file, &facts) == 0 && (S_ISREG(facts.st_mode) || S_ISDIR(facts.st_mode) ||
-                                     (S_ISCHR(facts.st_mode) && path == kSeedSource));
-    if (fit) {
-        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-        return file;
-    }
-    close(file);
-    errno = EINVAL;
-    return -1;
-}
-
-/// For every connection of the process, since SQLite's way of opening files is one for all. Where
-/// it cannot be changed, the check before each read is all that keeps a pipe from holding it.
-void OpenFilesWithoutWaiting() {
-    [[maybe_unused]] static const bool installed = [] {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        const auto open = reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutWaiting);
-        const bool done = system && system->iVersion >= 3 &&
-                          system->xSetSystemCall(system, "open", open) == SQLITE_OK;
-        if (!done) Console::Warning("SQLite's way of opening files cannot be set.");
-        return done;
-    }();
-}
+/// A table of another shape is read within these: a view may make rows without end, or take for
+/// ever over one. The game's own holds a few hundred rows at most, and far less than a mebibyte.
+constexpr int kMostRows = 100'000;
+constexpr int kMostMebibytes = 64;
+constexpr int kStepsBetweenChecks = 1000;
+constexpr int kMostChecks = 20'000;
 
 /// Something, or a link, is there.
 bool Occupied(const std::string& path) {
     struct stat facts {};
     return lstat(path.c_str(), &facts) == 0;
-}
-
-/// Why what is at `path` cannot be read as a file; nothing when it is a file or is not there.
-std::optional<std::string> NotAFile(const std::string& path) {
-    struct stat facts {};
-    if (!Occupied(path)) return std::nullopt;
-    if (stat(path.c_str(), &facts) != 0) return "it is a link that leads nowhere";
-    if (S_ISREG(facts.st_mode)) return std::nullopt;
-    if (S_ISDIR(facts.st_mode)) return "it is a folder, not a file";
-    if (S_ISFIFO(facts.st_mode)) return "it is a named pipe, not a file";
-    if (S_ISCHR(facts.st_mode) || S_ISBLK(facts.st_mode)) return "it is a device, not a file";
-    return "it is not a file";
 }
 
 /// `path` with the first number that names nothing yet: "preferences.db.unreadable-1".
@@ -132,8 +142,46 @@ std::string Quoted(std::string_view name) {
     return quoted + '"';
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+/// The rows of `select`, a key and a value, within the bounds. Of a table's rows with one key, the
+/// last written holds.
+PreferenceValues ReadWithinBounds(sqlite3* database, const std::string& select, bool ofATable) {
+    int checksLeft = kMostChecks;
+    const auto check = [](void* left) { return int{--*static_cast<int*>(left) < 0}; };
+    sqlite3_progress_handler(database, kStepsBetweenChecks, check, &checksLeft);
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kMostMebibytes << 20);
+    struct Unbound {
+        sqlite3* database;
+        ~Unbound() { sqlite3_progress_handler(database, 0, nullptr, nullptr); }
+    } unbound{database};
+
+    std::optional<Statement> rows;
+    try {
+        if (ofATable) rows.emplace(database, (select + " ORDER BY rowid").c_str());
+    } catch (const StoreFailure&) {
+        // A table without row numbers.
+    }
+    if (!rows) rows.emplace(database, select.c_str());
+    PreferenceValues values;
+    int64_t bytesLeft = int64_t{kMostMebibytes} << 20;
+    try {
+        for (int rowsLeft = kMostRows; rows->Step();) {
+            if (--rowsLeft < 0)
+                throw Damage(
+                    fmt::format("its table of preferences has more than {} rows", kMostRows));
+            std::string key = rows->Text(0);
+            PreferenceValue value = rows->Value(1);
+            const auto* text = std::get_if<std::string>(&value);
+            bytesLeft -= std::ssize(key) + (text ? std::ssize(*text) : 8);
+            if (bytesLeft < 0)
+                throw Damage(
+                    fmt::format("its table of preferences holds more than {} MiB", kMostMebibytes));
+            values.insert_or_assign(std::move(key), std::move(value));
+        }
+    } catch (const StoreFailure&) {
+        if (checksLeft < 0) throw Damage("reading its table of preferences takes too long");
+        throw;
+    }
+    return values;
 }
 
 /// Opens a store without making the files beside it that WAL mode needs.
@@ -149,7 +197,6 @@ void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close
 
 PreferenceFile::PreferenceFile(std::string folder)
     : m_Folder(std::move(folder)), m_Path(m_Folder + "/preferences.db") {
-    OpenFilesWithoutWaiting();
     LockFolder();
 }
 
@@ -176,21 +223,21 @@ void PreferenceFile::Connect(const std::string& name, int flags) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     m_Database.reset(database);
-    if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(status));
+    if (status != SQLITE_OK) throw FailureOf(database, sqlite3_extended_errcode(database));
 }
 
-// The game's own table is `kCreateTable`. Another table of that name is read when it has a key
-// column and a column of values: the one called value, or else the only other one. Anything else
-// of that shape is said in `otherShape`; one without those columns cannot be read.
+// The game's own table is `kGameTable`, with nothing attached to it. Another table or view of that
+// name is read when it has a key column and a column of values: the one called value, or else the
+// only other one; how it differs is said in `otherShape`. One without those columns cannot be read.
 PreferenceValues PreferenceFile::ReadRows(std::string& otherShape) {
     sqlite3* database = m_Database.get();
-    PreferenceValues values;
-    if (!Statement(database, "SELECT 1 FROM sqlite_master").Step()) return values;
+    if (!Statement(database, "SELECT 1 FROM sqlite_master").Step()) return {};
     Statement kind(database,
-                   "SELECT type FROM sqlite_master WHERE type IN ('table', 'view') AND "
+                   "SELECT type, sql FROM sqlite_master WHERE type IN ('table', 'view') AND "
                    "name = 'preferences' COLLATE NOCASE");
-    if (!kind.Step()) throw std::runtime_error("it holds no table of preferences");
+    if (!kind.Step()) throw Damage("it holds no table of preferences");
     m_ShapeKind = kind.Text(0);
+    const std::string definition = kind.Text(1);
 
     struct Column {
         std::string name, type, keyPart;
@@ -199,60 +246,64 @@ PreferenceValues PreferenceFile::ReadRows(std::string& otherShape) {
     for (Statement info(database, "PRAGMA table_info(preferences)"); info.Step();)
         columns.push_back({info.Text(1), info.Text(2), info.Text(5)});
     const auto named = [&](std::string_view name) {
-        return std::ranges::find_if(columns,
-                                    [&](const Column& c) { return SameWord(c.name, name); });
+        return std::ranges::find_if(
+            columns, [&](const Column& c) { return EqualsIgnoreCase(c.name, name); });
     };
     const auto key = named("key");
-    if (key == columns.end()) throw std::runtime_error("its table of preferences has no key");
+    if (key == columns.end()) throw Damage("its table of preferences has no key");
     auto value = named("value");
     if (value == columns.end() && columns.size() == 2)
         value = key == columns.begin() ? key + 1 : columns.begin();
-    if (value == columns.end()) throw std::runtime_error("its table of preferences has no values");
+    if (value == columns.end()) throw Damage("its table of preferences has no values");
 
     std::vector<std::string> differences;
     if (m_ShapeKind != "table") differences.push_back("it is a " + m_ShapeKind);
     if (key->keyPart != "1" || value->keyPart != "0")
         differences.push_back("its key is not its primary key");
-    if (!SameWord(key->type, "TEXT")) differences.push_back("its key is not declared as text");
-    if (!SameWord(value->name, "value"))
+    if (!EqualsIgnoreCase(key->type, "TEXT"))
+        differences.push_back("its key is not declared as text");
+    if (!EqualsIgnoreCase(value->name, "value"))
         differences.push_back(fmt::format("its values are called '{}'", value->name));
     if (!value->type.empty())
         differences.push_back(fmt::format("its values are declared as '{}'", value->type));
     if (columns.size() > 2) differences.push_back("it has other columns");
     if (key != columns.begin() || value != key + 1)
         differences.push_back("its columns are in another order");
-    otherShape.clear();
-    for (const std::string& difference : differences)
-        otherShape.append(otherShape.empty() ? "" : ", ").append(difference);
+    if (differences.empty() && definition != kGameTable)
+        differences.push_back("it has rules of its own");
+    // These would refuse or undo some of the game's writes.
+    PreferenceKeys attached;
+    for (Statement more(database,
+                        "SELECT type FROM sqlite_master WHERE type IN ('trigger', 'index') AND "
+                        "sql NOT NULL AND tbl_name = 'preferences' COLLATE NOCASE");
+         more.Step();)
+        attached.insert(more.Text(0));
+    if (attached.contains("trigger")) differences.push_back("it has triggers");
+    if (attached.contains("index")) differences.push_back("it has indexes of its own");
+    otherShape = Join(differences, ", ");
 
-    // Where a key is there more than once, the last row written holds.
     const std::string select =
         fmt::format("SELECT {}, {} FROM preferences", Quoted(key->name), Quoted(value->name));
-    const auto readAll = [&](const std::string& sql) {
-        for (Statement rows(database, sql.c_str()); rows.Step();)
-            values[rows.Text(0)] = rows.Value(1);
-    };
-    if (otherShape.empty()) {
-        readAll(select);
-    } else {
-        try {
-            readAll(select + " ORDER BY rowid");
-        } catch (const std::runtime_error&) {
-            values.clear();
-            readAll(select);  // A view, or a table without row numbers.
-        }
-    }
+    if (!otherShape.empty()) return ReadWithinBounds(database, select, m_ShapeKind == "table");
+    PreferenceValues values;
+    for (Statement rows(database, select.c_str()); rows.Step();)
+        values.insert_or_assign(rows.Text(0), rows.Value(1));
     return values;
 }
 
 PreferenceValues PreferenceFile::Read() {
-    if (!Occupied(m_Path)) {
+    const auto missing = [] { return errno == ENOENT || errno == ENOTDIR; };
+    if (struct stat facts{}; lstat(m_Path.c_str(), &facts) != 0) {
+        if (!missing()) ThrowOutOfReach(std::strerror(errno));
         m_InTheWay = true;
         return {};
     }
-    std::string reason;
-    if (auto notAFile = NotAFile(m_Path)) {
-        reason = std::move(*notAFile);
+    // A link into a folder that is closed to the player leads to a save all the same.
+    if (struct stat facts{}; stat(m_Path.c_str(), &facts) != 0 && !missing() && errno != ELOOP)
+        ThrowOutOfReach(std::strerror(errno));
+    std::optional<StoreFailure> failure;
+    if (auto notAFile = NotARegularFile(m_Path)) {
+        failure.emplace(Damage(*notAFile));
     } else {
         SetOddNeighboursAside();
         // The later ways still read a sound file on a full disk and in a read-only folder.
@@ -271,11 +322,16 @@ PreferenceValues PreferenceFile::Read() {
                 m_Database.reset();
                 if (!otherShape.empty()) KeepACopyToMakeAnew(otherShape);
                 return values;
-            } catch (const std::runtime_error& failure) {
-                if (reason.empty()) reason = failure.what();
+            } catch (const StoreFailure& found) {
                 m_Database.reset();
+                // Damage is in the bytes, whichever way read them, and ends the search. So does
+                // another program's lock: the last way would pass by it, and read what may be
+                // half written.
+                if (!failure || found.kind == StoreFailure::Kind::Damage) failure.emplace(found);
+                if (found.kind != StoreFailure::Kind::OutOfReach) break;
             }
         }
+        if (failure->kind != StoreFailure::Kind::Damage) ThrowOutOfReach(failure->what());
     }
     m_InTheWay = true;
     std::string kept = m_Path;
@@ -286,8 +342,16 @@ PreferenceValues PreferenceFile::Read() {
     }
     Console::Warning(fmt::format(
         "The saved game cannot be read ({}). It is kept as '{}', and the game starts as new.",
-        reason, kept));
+        failure->what(), kept));
     return {};
+}
+
+// Playing on would be playing a new game where the player's is, which a later start may read again.
+void PreferenceFile::ThrowOutOfReach(std::string_view reason) const {
+    throw std::runtime_error(
+        fmt::format("The saved game '{}' cannot be opened now ({}). It is left as it is, and the "
+                    "game ends rather than start anew over it.",
+                    m_Path, reason));
 }
 
 void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
@@ -307,11 +371,12 @@ void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
         otherShape, kept));
 }
 
-// A store's log or index that is not a file would stop every connection; it holds nothing.
+// A store's log, index or journal that is not a file would stop every connection; it holds
+// nothing.
 void PreferenceFile::SetOddNeighboursAside() {
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string path = m_Path + suffix;
-        const auto notAFile = NotAFile(path);
+        const auto notAFile = NotARegularFile(path);
         if (!notAFile) continue;
         const std::string aside = FreeName(path, "unreadable");
         std::error_code failed;

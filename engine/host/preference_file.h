@@ -19,16 +19,20 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 ///
 /// Whatever is found under that name is checked before it is read: something that is not a file
 /// (a named pipe, a device, a folder, a link to one of these or to nothing) is set aside, and never
-/// waited on. A table of another shape than the game's own is read and then made anew.
+/// waited on. A table of another shape than the game's own, or with triggers, rules or indexes of
+/// its own, is read and then made anew. A file that cannot be opened now is left as it is.
 class PreferenceFile {
 public:
     /// Throws std::runtime_error when another game has the folder.
     explicit PreferenceFile(std::string folder);
     ~PreferenceFile();
 
-    /// Nothing, with a warning, when the file cannot be read; it is then set aside. A table of
-    /// another shape is read, with a warning, the last value of each key counting; a copy of the
-    /// file is kept aside, and the next Write makes the table anew.
+    /// Nothing, with a warning, when the file is damaged; it is then set aside. A table of another
+    /// shape is read within bounds (100 000 rows, 64 MiB, twenty million of SQLite's steps: past
+    /// them it is damaged), with a warning, the last value of each key counting; a copy of the file
+    /// is kept aside, and the next Write makes the table anew. Throws std::runtime_error, naming
+    /// the file and the system's reason, when it cannot be opened now: no permission, no
+    /// descriptors left, an I/O error, another program's lock.
     PreferenceValues Read();
 
     /// After a Read of a table of another shape, until a Write has made it anew with every value
@@ -47,6 +51,7 @@ private:
     void LockFolder();
     void Connect(const std::string& name, int flags);
     PreferenceValues ReadRows(std::string& otherShape);
+    [[noreturn]] void ThrowOutOfReach(std::string_view reason) const;
     void KeepACopyToMakeAnew(std::string_view otherShape);
     std::string SetAside(std::string_view kind);
     void SetOddNeighboursAside();

@@ -37,7 +37,8 @@ public:
 
     /// Takes `folder` for this process. Throws std::runtime_error when another game has it.
     static void Take(const std::string& folder);
-    /// Reads the store of the folder taken. One that cannot be read is set aside, with a warning.
+    /// Reads the store of the folder taken. A damaged one is set aside, with a warning. Throws
+    /// std::runtime_error when it cannot be opened now, and leaves it as it is.
     static void Load();
 
     /// Writes what changed. When it cannot, it warns once and keeps the changes for a later call.

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "engine/host/host.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::string ReadScript(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::Host::PrepareProcess();
     const std::vector<char*> given(argv, argv + argc);
     CommandLine line;
     if (const auto exitCode = line.Parse(given)) return *exitCode;

@@ -1,5 +1,6 @@
 #include "engine/host/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,9 +9,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/host/preference_file.h"
+#include "engine/host/preference_file_layer.h"
 #include "tests/support/patience.h"
 #include "tests/support/stage.h"
 
@@ -37,6 +41,27 @@ std::string Sql(const std::string& path, const char* sql) {
     sqlite3_free(error);
     sqlite3_close(database);
     return last;
+}
+
+/// The number that the next file opened gets.
+int LowestFreeDescriptor() {
+    const int lowest = open("/dev/null", O_RDONLY);
+    close(lowest);
+    return lowest;
+}
+
+bool IsTheNullDevice(int descriptor) {
+    struct stat facts {};
+    struct stat null {};
+    return fstat(descriptor, &facts) == 0 && stat("/dev/null", &null) == 0 &&
+           S_ISCHR(facts.st_mode) && facts.st_rdev == null.st_rdev;
+}
+
+/// Writes `bytes` over what is at `offset` in the file at `path`.
+void Overwrite(const std::string& path, std::streamoff offset, std::string_view bytes) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file.write(bytes.data(), std::ssize(bytes));
 }
 
 class StoredPreferences : public testing::Test {
@@ -133,6 +158,107 @@ TEST_F(StoredPreferences, AnUnreadableFileIsSetAsideAndTheGameStartsAsNew) {
     EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
+TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) {
+    constexpr int kCannotBeShownHere = 2;
+    sqlite3* otherProgram = nullptr;
+    // Permissions do not hold for root, so root plays as nobody.
+    const auto asThePlayer = [] {
+        return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& store)> outside;  ///< Before, in the test.
+        std::function<bool()> inside;  ///< In the game's process; false when it cannot be done.
+        const char* reason;
+    } cases[] = {
+        {"no permission",
+         [](const std::string& store) {
+             chmod(store.c_str(), 0);
+             chmod(fs::path(store).parent_path().c_str(), 0777);
+         },
+         asThePlayer, "Permission denied"},
+        {"a link into a folder closed to the player",
+         [](const std::string& store) {
+             const fs::path folder = fs::path(store).parent_path();
+             fs::create_directory(folder / "closed");
+             fs::rename(store, folder / "closed/preferences.db");
+             fs::create_symlink("closed/preferences.db", store);
+             chmod((folder / "closed").c_str(), 0);
+             chmod(folder.c_str(), 0777);
+         },
+         asThePlayer, "Permission denied"},
+        {"no descriptors left", [](const std::string&) {},
+         [] {
+             rlimit limit{};
+             getrlimit(RLIMIT_NOFILE, &limit);
+             limit.rlim_cur = LowestFreeDescriptor();
+             return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+         },
+         "Too many open files"},
+        {"in use by another program",
+         [&](const std::string& store) {
+             sqlite3_open(store.c_str(), &otherProgram);
+             sqlite3_exec(otherProgram,
+                          "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM preferences",
+                          nullptr, nullptr, nullptr);
+         },
+         [] { return true; }, "another program is using it"},
+    };
+    std::vector<std::string> notShown;
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        PreferenceFile(own.Path()).Write({{"level", int64_t{3}}}, {"level"});
+        const auto before = ReadFile(store);
+        c.outside(store);
+        const pid_t game = fork();
+        if (game == 0) {
+            alarm(10);
+            if (!c.inside()) _exit(kCannotBeShownHere);
+            try {
+                const Host host({.dataDir = own.Path()});
+            } catch (const std::runtime_error& failure) {
+                const std::string_view error = failure.what();
+                _exit(Contains(error, store) && Contains(error, c.reason) ? 0 : 1);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        sqlite3_close(std::exchange(otherProgram, nullptr));
+        chmod((own / "closed").c_str(), 0755);
+        chmod(store.c_str(), 0644);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeShownHere) {
+            notShown.emplace_back(c.what);
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+        EXPECT_EQ(ReadFile(store), before) << c.what;
+        EXPECT_FALSE(fs::exists(store + ".unreadable-1")) << c.what;
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << c.what;
+    }
+    if (!notShown.empty()) GTEST_SKIP() << "This process cannot make these: " << notShown.front();
+}
+
+TEST_F(StoredPreferences, ASaveIsReadWithoutStandardInputAndOutput) {
+    PreferenceFile(folder.Path()).Write({{"level", int64_t{3}}}, {"level"});
+    EXPECT_TRUE(EndsWithin(10, [&] {
+        InstallPreferenceFileLayer();
+        close(0);
+        close(1);
+        // SQLite gives back a descriptor below 3, and holds its place with a /dev/null of its own.
+        if (PreferenceFile(folder.Path()).Read() != PreferenceValues{{"level", int64_t{3}}})
+            return false;
+        close(0);
+        close(1);
+        // The host holds theirs, so that what is printed reaches no file opened later.
+        const Host host = Start();
+        return Preferences::GetInt("level") == 3 && IsTheNullDevice(0) && IsTheNullDevice(1);
+    }));
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.unreadable-1"));
+}
+
 TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
     const struct {
         const char* what;
@@ -151,6 +277,35 @@ TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
          "has no key"},
         {"no values", [](const auto& path) { Sql(path, "CREATE TABLE preferences(key, a, b)"); },
          "has no values"},
+        {"damaged pages",
+         [](const auto& path) {
+             Sql(path,
+                 "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO preferences VALUES('gold', 2)");
+             Overwrite(path, 4096, std::string(64, 'x'));
+         },
+         "malformed"},
+        {"a view without end",
+         [](const auto& path) {
+             Sql(path,
+                 "CREATE VIEW preferences(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                 "UNION ALL SELECT x + 1 FROM c) SELECT 'k' || x, x FROM c");
+         },
+         "more than 100000 rows"},
+        {"one key without end",
+         [](const auto& path) {
+             Sql(path,
+                 "CREATE VIEW preferences(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                 "UNION ALL SELECT x + 1 FROM c) SELECT 'k', x FROM c");
+         },
+         "more than 100000 rows"},
+        {"a row that never comes",
+         [](const auto& path) {
+             Sql(path,
+                 "CREATE VIEW preferences(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                 "UNION ALL SELECT x + 1 FROM c) SELECT 'k', max(x) FROM c");
+         },
+         "reading its table of preferences takes too long"},
     };
     for (const auto& c : cases) {
         const TempDir own;
@@ -171,15 +326,15 @@ TEST_F(StoredPreferences, WhatCannotBeReadAsAStoreIsSetAsideWithoutWaiting) {
 TEST_F(StoredPreferences, AStoreIsNotWaitedOnWhenANamedPipeTakesAPlaceOfItsOwn) {
     const std::string store = folder / "preferences.db";
     PreferenceFile(folder.Path()).Write({{"level", int64_t{3}}}, {"level"});
-    mkfifo((store + "-wal").c_str(), 0600);
-    ASSERT_TRUE(EndsWithin(10, [&] {
+    for (const std::string place : {"-wal", "-journal"}) {
+        mkfifo((store + place).c_str(), 0600);
+        ASSERT_TRUE(EndsWithin(10, [&] {
+            const Host host = Start();
+            return log.Take(place + "' is set aside") == 1 && Preferences::GetInt("level") == 3;
+        })) << place;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store + place + ".unreadable-1"))) << place;
         const Host host = Start();
-        return log.Take("-wal' is set aside") == 1 && Preferences::GetInt("level") == 3;
-    }));
-    EXPECT_TRUE(fs::exists(fs::symlink_status(store + "-wal.unreadable-1")));
-    {
-        const Host host = Start();
-        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << place;
     }
 
     // One that comes between the check and the open: from then on, no file that this process
@@ -222,6 +377,17 @@ TEST_F(StoredPreferences, ATableOfAnotherShapeIsReadAndMadeAnewWithItsKey) {
          "CREATE TABLE kept(k, v);"
          "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM kept;"
          "INSERT INTO kept VALUES('gold', 2), ('name', 'Ada')"},
+        {"a trigger that refuses every write",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada');"
+         "CREATE TRIGGER no BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a rule that refuses some values",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value CHECK(value <> 5));"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada')"},
+        {"an index that refuses some values",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada');"
+         "CREATE UNIQUE INDEX one ON preferences(value > 4)"},
     };
     for (const auto& c : cases) {
         const TempDir own;
@@ -237,7 +403,9 @@ TEST_F(StoredPreferences, ATableOfAnotherShapeIsReadAndMadeAnewWithItsKey) {
                 host.Frame();
             }
         }
-        EXPECT_EQ(Sql(store, "SELECT sql FROM sqlite_master WHERE name = 'preferences'"),
+        EXPECT_EQ(Sql(store,
+                      "SELECT group_concat(sql) FROM sqlite_master WHERE sql NOT NULL AND "
+                      "tbl_name = 'preferences' COLLATE NOCASE"),
                   kGameTable)
             << c.what;
         EXPECT_EQ(Sql(store, "SELECT count(*) FROM preferences"), "2") << c.what;
