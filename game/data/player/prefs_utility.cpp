@@ -66,10 +66,10 @@ std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern) 
     }
     const std::string offsetKey = OffsetKey(key);
     if (Preferences::Has(offsetKey)) {
-        // No zone on earth is further than this from universal time.
-        constexpr int kFurthestZone = 18 * 3600;
+        // A host may be set to any zone that its rules can say, up to 24:59:59 either way.
+        constexpr int kFurthestZone = 25 * 3600 - 1;
         const int offset = Preferences::GetInt(offsetKey, kFurthestZone + 1);
-        if (std::abs(offset) <= kFurthestZone)
+        if (offset >= -kFurthestZone && offset <= kFurthestZone)
             return *local - engine::TimeSpan{offset * engine::TimeSpan::kSecond};
         // A text is set aside as it is read; a number out of range here.
         if (Preferences::Has(offsetKey)) Preferences::KeepDamaged(offsetKey, int64_t{offset});

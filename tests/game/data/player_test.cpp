@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/host/preferences.h"
 #include "game/data/events/event_manager.h"
 #include "game/data/events/player_events.h"
@@ -299,6 +301,16 @@ TEST(Prefs, StoredTimesReadAsTheSameMomentInAnyZone) {
     SetOffLineTime();
     stage.Clock().ShiftWall(600);
     EXPECT_EQ((DateTime::UtcNow() - GetOffLineTime()).TotalSeconds(), 600);
+
+    // The furthest zones that a host can be set to.
+    for (const char* far : {"ABC-24:59:59", "ABC+24:59:59"}) {
+        zone.Set(far);
+        SetOffLineTime();
+        const DateTime left = DateTime::UtcNow();
+        zone.Set(TimeZone::kLondon);
+        EXPECT_EQ(GetOffLineTime(), left) << far;
+    }
+    EXPECT_EQ(stage.log.Take("damaged"), 0);
 }
 
 TEST(Prefs, AStoredTimeWithoutItsOffsetReadsInTheZoneOfNow) {
@@ -316,6 +328,7 @@ TEST(Prefs, AStoredTimeWithoutItsOffsetReadsInTheZoneOfNow) {
 
     const std::string offset = "player_offline_time_offset";
     for (const auto damage : {+[](std::string_view key) { Preferences::SetInt(key, 100'000); },
+                              +[](std::string_view key) { Preferences::SetInt(key, INT_MIN); },
                               +[](std::string_view key) { Preferences::SetString(key, "east"); }}) {
         damage(offset);
         EXPECT_EQ(GetOffLineTime(), DateTime(2026, 6, 15, 11)) << "in the zone of now";
