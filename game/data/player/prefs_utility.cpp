@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kLaunchCount = "player_launch_count";
 constexpr std::string_view kOfflineTime = "player_offline_time";
 constexpr std::string_view kCountedTime = "player_counted_time";
+constexpr std::string_view kOfferedSeconds = "player_offline_offered";
+constexpr std::string_view kOfferedSpedUp = "player_offline_offered_speedUp";
 constexpr std::string_view kGuideState = "guide_state";
 constexpr std::string_view kStampPattern = "yyyy:MM:dd HH:mm:ss.fff";
 constexpr int kGuideFinished = 5;
@@ -134,6 +136,24 @@ std::optional<DateTime> GetCountedTime() { return GetDate(kCountedTime, kStampPa
 void AddCountedTime(DateTime moment) {
     if (const auto counted = GetCountedTime(); counted && *counted >= moment) return;
     SetDate(kCountedTime, kStampPattern, moment);
+}
+
+std::optional<OfferedTimeAway> GetOfferedTimeAway() {
+    if (!Preferences::Has(kOfferedSeconds)) return std::nullopt;
+    OfferedTimeAway away{.seconds = GetCount(kOfferedSeconds, kMostSecondsAway)};
+    away.spedUp = GetCount(kOfferedSpedUp, away.seconds);
+    if (away.seconds == 0) return std::nullopt;
+    return away;
+}
+
+void SetOfferedTimeAway(OfferedTimeAway away) {
+    Preferences::SetInt(kOfferedSeconds, away.seconds);
+    Preferences::SetInt(kOfferedSpedUp, away.spedUp);
+}
+
+void ClearOfferedTimeAway() {
+    Preferences::Remove(kOfferedSeconds);
+    Preferences::Remove(kOfferedSpedUp);
 }
 
 void SetBeginSpeedUp(int timeSpan) {

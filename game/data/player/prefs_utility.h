@@ -70,6 +70,20 @@ std::optional<engine::DateTime> GetCountedTime();
 /// Counts the time up to `moment`. The counted time only moves forward.
 void AddCountedTime(engine::DateTime moment);
 
+/// Time away beyond a day pays nothing more.
+inline constexpr int kMostSecondsAway = 24 * 3600;
+
+/// Time away that a reward was offered for and that is not yet taken.
+struct OfferedTimeAway {
+    int seconds = 0;
+    int spedUp = 0;  ///< Of the seconds in its first hour, those that a speed-up covered.
+};
+/// Nothing when no reward waits.
+std::optional<OfferedTimeAway> GetOfferedTimeAway();
+void SetOfferedTimeAway(OfferedTimeAway away);
+/// The reward is taken.
+void ClearOfferedTimeAway();
+
 /// Starts a speed-up of that many seconds now, or lengthens the recorded one, even if it is over.
 void SetBeginSpeedUp(int timeSpan);
 /// False, with zeros, when none is recorded.
