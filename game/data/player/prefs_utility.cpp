@@ -103,6 +103,8 @@ std::string GetCurrencyData() { return Preferences::GetString(Key_Currency); }
 void SetCurrencyData(std::string_view json) { Preferences::SetString(Key_Currency, json); }
 std::string GetAddtionData() { return Preferences::GetString(Key_Addtion); }
 void SetAddtionData(std::string_view json) { Preferences::SetString(Key_Addtion, json); }
+std::string GetWaitingBoxes() { return Preferences::GetString(Key_Waiting_Boxes); }
+void SetWaitingBoxes(std::string_view json) { Preferences::SetString(Key_Waiting_Boxes, json); }
 
 int GetCarBuyTimes(int level) { return GetCount(CarBuyKey(level), kMostCarBuys); }
 void SetCarBuyTimes(int level) { Increment(CarBuyKey(level), kMostCarBuys); }

@@ -13,6 +13,7 @@ inline constexpr std::string_view Key_Assets = "player_assets_local_data";
 inline constexpr std::string_view Key_Parking = "player_car_parking_data";
 inline constexpr std::string_view Key_Currency = "player_currency_data";
 inline constexpr std::string_view Key_Addtion = "player_addtion_data";
+inline constexpr std::string_view Key_Waiting_Boxes = "player_waiting_boxes";
 
 std::string GetPlayData();
 void SetPlayData(std::string_view json);
@@ -24,6 +25,8 @@ std::string GetCurrencyData();
 void SetCurrencyData(std::string_view json);
 std::string GetAddtionData();
 void SetAddtionData(std::string_view json);
+std::string GetWaitingBoxes();
+void SetWaitingBoxes(std::string_view json);
 
 // Counters. A setter without a value adds 1.
 
