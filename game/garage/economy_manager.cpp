@@ -2,15 +2,18 @@
 
 #include "engine/base/console.h"
 #include "engine/base/describe.h"
+#include "framework/core/log.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/data/tables/common_data.h"
 #include "game/data/tables/number_utility.h"
 #include "game/data/tables/rows.h"
+#include "game/garage/forms/rewards/off_line_reward_form.h"
 #include "game/garage/forms/ui_extension.h"
 #include "game/garage/merge_master.h"
 #include "platform/ads/ad.h"
 
+using Bastrel::Log;
 using engine::BigInteger;
 using engine::Console;
 using engine::DateTime;
@@ -37,34 +40,45 @@ constexpr Band OfflineRevenue[] = {
     {8 * kHour, 24 * kHour, 30},
 };
 
+static_assert(std::end(OfflineRevenue)[-1].end == PrefsUtility::kMostSecondsAway);
+
 int64_t WholeSeconds(engine::TimeSpan span) { return span.ticks / engine::TimeSpan::kSecond; }
 
 BigInteger Scaled(const BigInteger& gold, float factor) {
     return gold * static_cast<int>(factor * 100) / 100;
 }
 
-/// What `income` gold a second comes to over the first `seconds` away from `left`, with the part of
-/// them that the recorded speed-up covers multiplied by it. Nothing when none is recorded.
-std::optional<BigInteger> EarnedWithSpeedUp(const BigInteger& income, DateTime left,
-                                            int64_t seconds) {
+/// Of the `seconds` away from `left`, those that the recorded speed-up covers.
+int64_t SpedUpSeconds(DateTime left, int64_t seconds) {
     DateTime begin;
     int length = 0;
-    if (!PrefsUtility::GetSpeedUpTime(begin, length)) return std::nullopt;
-
-    const BigInteger boosted =
-        Scaled(income, CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase));
+    if (seconds <= 0 || !PrefsUtility::GetSpeedUpTime(begin, length)) return 0;
     // Only the seconds of the speed-up that fall within the time away count: one begun long before
-    // the player left pays no more than the time away.
+    // the player left pays no more than the time away, and one that ended before it pays nothing.
     const DateTime end = std::min(left + engine::TimeSpan{seconds * engine::TimeSpan::kSecond},
                                   begin + engine::TimeSpan{length * engine::TimeSpan::kSecond});
-    const int64_t fast = std::clamp<int64_t>(WholeSeconds(end - std::max(left, begin)), 0, seconds);
-    if (fast == seconds) {
-        Console::Info(Format("SpeedUp:toatal:{0}", seconds));
-        return boosted * seconds;
-    }
-    Console::Info(
-        Format("SpeedUp:toatal:{0} normal:{1} speedUp:{2}", seconds, seconds - fast, fast));
-    return income * (seconds - fast) + boosted * fast;
+    return std::clamp<int64_t>(WholeSeconds(end - std::max(left, begin)), 0, seconds);
+}
+
+/// The time away on offer, with the `seconds` from `left` on after it. They count as one absence,
+/// whose first hour pays more, up to a day.
+PrefsUtility::OfferedTimeAway Join(PrefsUtility::OfferedTimeAway away, DateTime left,
+                                   int64_t seconds) {
+    const int64_t firstHour = std::clamp<int64_t>(kHour - away.seconds, 0, seconds);
+    away.spedUp += static_cast<int>(SpedUpSeconds(left, firstHour));
+    away.seconds =
+        static_cast<int>(std::min<int64_t>(away.seconds + seconds, PrefsUtility::kMostSecondsAway));
+    return away;
+}
+
+void WarnWithheld(DateTime counted, DateTime now) {
+    const auto local = [](DateTime moment) {
+        return moment.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss");
+    };
+    Log::Warning(
+        "No time away is paid until {0}: the time up to then was already played or paid for, and "
+        "the clock reads {1}.",
+        local(counted), local(now));
 }
 
 }  // namespace
@@ -124,29 +138,50 @@ void EconomyManager::CheckAndRewardOffLine() {
     // Time already played or paid for is not away, though the clock went back and forward again.
     DateTime left = player.GetOffLineTime();
     if (const auto counted = PrefsUtility::GetCountedTime()) left = std::max(left, *counted);
-    const int64_t away = WholeSeconds(now - left);
-    if (away <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime)) return;
-    Console::Info(Format("deltaOfflineSec:{0}", away));
+    const int64_t since = WholeSeconds(now - left);
+    if (since < 0) WarnWithheld(left, now);
 
-    const BigInteger reward = OfflineReward(left, away);
+    // A reward that was offered and not taken, before a quit or while the game was away, is still
+    // the player's, with the time away since. It is kept in the save until it is taken, and the
+    // time that it pays for counts as had, so that no clock and no restart pays it twice.
+    const auto offered = PrefsUtility::GetOfferedTimeAway();
+    if (!offered && since <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime)) return;
+    const auto away =
+        Join(offered.value_or(PrefsUtility::OfferedTimeAway{}), left, std::max<int64_t>(since, 0));
+    PrefsUtility::SetOfferedTimeAway(away);
+    PrefsUtility::AddCountedTime(now);
+    Console::Info(Format("deltaOfflineSec:{0}", away.seconds));
+    if (away.spedUp > 0)
+        Console::Info(Format("SpeedUp:toatal:{0} normal:{1} speedUp:{2}",
+                             std::min(away.seconds, kHour),
+                             std::min(away.seconds, kHour) - away.spedUp, away.spedUp));
+
+    const BigInteger reward = OfflineReward(away);
     Console::Info(Format("additionAward{0}", reward));
-    m_OffLineRewardUpTo = now;
-    if (!player.NeedForceGame()) UIExtension::OpenUIForm(UIFormId::OffLineRewardForm, reward);
+    if (player.NeedForceGame()) return;
+    // One form shows the whole reward: one still on screen shows it grown.
+    if (auto* shown =
+            dynamic_cast<OffLineRewardForm*>(UIExtension::GetUIForm(UIFormId::OffLineRewardForm)))
+        shown->ShowReward(reward);
+    else
+        UIExtension::OpenUIForm(UIFormId::OffLineRewardForm, reward);
 }
 
 void EconomyManager::TakeOffLineReward() {
-    if (const auto upTo = std::exchange(m_OffLineRewardUpTo, std::nullopt))
-        PrefsUtility::AddCountedTime(*upTo);
+    PrefsUtility::ClearOfferedTimeAway();
+    // The seconds that the form was shown were played.
     PrefsUtility::SetOffLineTime();
 }
 
-BigInteger EconomyManager::OfflineReward(DateTime left, int64_t secondsAway) const {
+BigInteger EconomyManager::OfflineReward(PrefsUtility::OfferedTimeAway away) const {
+    const BigInteger boosted =
+        Scaled(ProductionSpeed, CommonDataUtility::GetFloat(CommonDataID::SpeenUpBase));
     BigInteger reward;
     for (const auto& [start, end, percent] : OfflineRevenue) {
-        const int64_t seconds = std::clamp<int64_t>(secondsAway, start, end) - start;
-        BigInteger earned = ProductionSpeed * seconds;
-        if (start == 0) earned = EarnedWithSpeedUp(ProductionSpeed, left, seconds).value_or(earned);
-        reward += earned * percent / 100;
+        const int seconds = std::clamp(away.seconds, start, end) - start;
+        // Only the seconds that a speed-up covered are boosted, not the whole first hour.
+        const int spedUp = start == 0 ? std::min(away.spedUp, seconds) : 0;
+        reward += (ProductionSpeed * (seconds - spedUp) + boosted * spedUp) * percent / 100;
     }
     return reward;
 }

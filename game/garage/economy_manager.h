@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/big_integer.h"
 #include "engine/base/date_time.h"
 #include "framework/core/component_singleton.h"
+#include "game/data/player/prefs_utility.h"
 
 struct OnGoldProduceCarEventArg;
 
@@ -20,12 +19,13 @@ public:
     /// Works ProductionSpeed out from the board.
     engine::BigInteger UpdateCurrentProduceSpeed();
 
-    /// After a long enough absence, opens the offline-reward form with the gold as its user data
-    /// (an engine::BigInteger). The form pays it and calls TakeOffLineReward. The absence counts
-    /// from when the player left, or from the end of the time already counted, if later: a clock
-    /// put back and forward again pays no hour twice.
+    /// After a long enough absence, offers the offline reward: opens the offline-reward form with
+    /// the gold as its user data (an engine::BigInteger), or shows it grown on the one still open.
+    /// The absence counts from when the player left, or from the end of the time already counted,
+    /// if later: a clock put back and forward again pays no hour twice. A reward offered and not
+    /// taken is offered again, with the time away since, up to a day in all.
     void CheckAndRewardOffLine();
-    /// Notes that the reward of the last check is paid, so that none of its time is paid again.
+    /// Notes that the reward on offer is paid. Call it in the frame of the payment.
     void TakeOffLineReward();
 
     /// What an offer of the exchange table is worth at the present income.
@@ -39,8 +39,5 @@ private:
     void OnPause(bool paused) override;
     void OnGoldProduce(const OnGoldProduceCarEventArg& event);
 
-    engine::BigInteger OfflineReward(engine::DateTime left, int64_t secondsAway) const;
-
-    /// The end of the time that the reward on offer pays for.
-    std::optional<engine::DateTime> m_OffLineRewardUpTo;
+    engine::BigInteger OfflineReward(PrefsUtility::OfferedTimeAway away) const;
 };

@@ -62,6 +62,8 @@ void MergeMaster::Init() {
     m_MenuForm = dynamic_cast<MenuForm*>(UIExtension::GetUIForm(UIFormId::MenuForm));
     MergeUtility::Instance().Init();
     m_ParkingManager->Init(m_MenuForm->GetMergeSpaceRectTransform());
+    // A new level brings room for the boxes that wait.
+    m_ParkingManager->spacesAdded.Connect(this, &MergeMaster::LandWaitingBoxes);
     CarPreviewManager::Instance->Init(m_MenuForm->GetPreviewRootTransform(),
                                       Player().CarLevelSelected());
 
@@ -102,6 +104,9 @@ void MergeMaster::RestoreBoard() {
         AddCar(car.level - 1, *m_ParkingManager->GetSpace(car.index));
     for (const BoxData& box : Assets().BoxDatas())
         AddBox(box.type, box.level, *m_ParkingManager->GetSpace(box.index));
+    // The spaces of the gifts, which are not kept, have room for the boxes that wait.
+    m_CacheBox.assign(Assets().WaitingBoxes().begin(), Assets().WaitingBoxes().end());
+    LandWaitingBoxes();
     RefreshEconomy();
 }
 
@@ -143,20 +148,31 @@ void MergeMaster::AddBox(BoxType type, int level, ParkSpace& space) {
     space.GetNode().MoveToFront();
 }
 
+// The waiting boxes were paid for, so they are kept beside the board, which leaves them out, and
+// saved in the frame that one lands or joins them.
 void MergeMaster::TryAddBox(BoxType type, int level, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (ParkSpace* space = m_ParkingManager->GetEmptySpace())
-            AddBox(type, level, *space);
-        else
-            m_CacheBox.push_back({type, level, -1});
-    }
+    if (count <= 0) return;
+    m_CacheBox.insert(m_CacheBox.end(), count, BoxData{type, level, -1});
+    LandWaitingBoxes();
+    Assets().SaveWaitingBoxes(m_CacheBox);
 }
 
 void MergeMaster::AddCacheBox() {
+    if (LandWaitingBox()) Assets().SaveWaitingBoxes(m_CacheBox);
+}
+
+void MergeMaster::LandWaitingBoxes() {
+    bool landed = false;
+    while (LandWaitingBox()) landed = true;
+    if (landed) Assets().SaveWaitingBoxes(m_CacheBox);
+}
+
+bool MergeMaster::LandWaitingBox() {
     ParkSpace* space = m_ParkingManager->GetEmptySpace();
-    if (m_CacheBox.empty() || !space) return;
+    if (m_CacheBox.empty() || !space) return false;
     AddBox(m_CacheBox.front().type, m_CacheBox.front().level, *space);
     m_CacheBox.pop_front();
+    return true;
 }
 
 void MergeMaster::TryAddGiftBox() {

@@ -37,10 +37,12 @@ public:
     /// `index` is the car's level less one.
     Car& AddCar(int index, ParkSpace& space);
     void AddBox(BoxType type, int level, ParkSpace& space);
-    /// Boxes that find no space wait for one, until the game ends.
+    /// Boxes that find no space wait for one, after those that wait already, also across a quit.
     void TryAddBox(BoxType type, int level, int count);
     /// Places the box that has waited longest, if it can.
     void AddCacheBox();
+    /// Places as many of the waiting boxes as there is room for, in their order.
+    void LandWaitingBoxes();
     void TryAddGiftBox();
     void TryAddAirDrop();
 
@@ -91,6 +93,8 @@ private:
     void OpenForm(UIFormId form) override;
 
     void RestoreBoard();
+    /// Places the box that has waited longest, if it can, and says so. The caller saves the rest.
+    bool LandWaitingBox();
     engine::Routine MergeCar(engine::Ref<Car> from, engine::Ref<Car> to);
     void PayGoldFor(int level);
     void RenewFreeUpgrade();

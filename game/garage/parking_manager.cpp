@@ -45,8 +45,10 @@ void ParkingManager::Destory() { Mod::Event->Unsubscribe(this, &ParkingManager::
 
 void ParkingManager::SpawnSpaces(int playerLevel) {
     const int wanted = TableOf<Level_level>()[playerLevel]->Parking;
+    const bool grows = std::ssize(m_Spaces) < wanted;
     while (std::ssize(m_Spaces) < wanted) SpawnNewSpace();
     UpdateSpacePosition();
+    if (grows) spacesAdded.Emit();
 }
 
 void ParkingManager::SpawnNewSpace() {

@@ -28,6 +28,9 @@ public:
     ParkSpace* GetSpace(int index) const;
     ParkSpace* GetSpace(engine::Vec2 screenPoint) const;
 
+    /// Spaces were added, for a new level.
+    engine::Signal<> spacesAdded;
+
     /// Marks the cars that the one on `picked` could merge with.
     void MouseDown(const ParkSpace& picked);
     void MouseUp();

@@ -73,7 +73,10 @@ TEST(WholeGame, AKillLeavesAStateThatTheGamePassedThrough) {
 
         const LogWatch noWarnings;
         EXPECT_TRUE(passedThrough.contains(engine::PreferenceFile(folder.Path()).Read())) << round;
-        GarageGame restarted(drive::Setup{.launch = {.dataDir = folder.Path()}});
+        // A day later: a clock behind the time that the game had counted is warned of.
+        GarageGame restarted(
+            drive::Setup{.launch = {.dataDir = folder.Path()},
+                         .wallMs = engine::VirtualClock::kDefaultWallMs + 86'400'000});
     }
 }
 

@@ -90,6 +90,7 @@ void RefreshIcome() {
 
 void PlayerAssetsDataModule::InitFromLocal() {
     RestoreBoard();
+    RestoreWaitingBoxes();
     RestoreCurrency();
     RestoreAddtions();
     RestoreSpeedUp();
@@ -117,6 +118,24 @@ void PlayerAssetsDataModule::RestoreBoard() {
     MendBoard(m_ParkingDatas, TableOf<Level_level>()[PlayerDataModule::Get().LVL()]->Parking,
               stored);
     if (stored.Finish()) PrefsUtility::SetCarParkingData(ToJson(m_ParkingDatas));
+}
+
+void PlayerAssetsDataModule::RestoreWaitingBoxes() {
+    const std::string text = PrefsUtility::GetWaitingBoxes();
+    if (!text.empty()) Log::Info("Waiting boxes InitFromLocal:{0}", text);
+
+    Salvage stored(PrefsUtility::Key_Waiting_Boxes, text);
+    m_WaitingBoxes = stored.Read<WaitingBoxData>().boxDatas;
+    // Only boxes that were paid for wait; a box of an unknown car is lost.
+    std::erase_if(m_WaitingBoxes, [&](const BoxData& box) {
+        return !stored.Expect(TableOf<Car_car>()[box.level] != nullptr);
+    });
+    for (BoxData& box : m_WaitingBoxes) {
+        if (!stored.Expect(box.type == BoxType::Video || box.type == BoxType::AirDrop))
+            box.type = BoxType::AirDrop;
+        box.index = -1;
+    }
+    if (stored.Finish()) PrefsUtility::SetWaitingBoxes(ToJson(WaitingBoxData{m_WaitingBoxes}));
 }
 
 void PlayerAssetsDataModule::RestoreCurrency() {
@@ -200,6 +219,10 @@ void PlayerAssetsDataModule::SaveCarParkingData() const {
     GarageLink::current->ListPieces(board);
     std::erase_if(board.boxDatas, [](const BoxData& box) { return box.type == BoxType::Gift; });
     PrefsUtility::SetCarParkingData(ToJson(board));
+}
+
+void PlayerAssetsDataModule::SaveWaitingBoxes(const std::deque<BoxData>& boxes) const {
+    PrefsUtility::SetWaitingBoxes(ToJson(WaitingBoxData{{boxes.begin(), boxes.end()}}));
 }
 
 void PlayerAssetsDataModule::AddtionLevelUp(AddtionType type) {

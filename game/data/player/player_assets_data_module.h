@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/base/big_integer.h"
 #include "game/data/player/data_module_manager.h"
 #include "game/data/player/records.h"
@@ -38,6 +40,11 @@ public:
     const std::vector<BoxData>& BoxDatas() const { return m_ParkingDatas.boxDatas; }
     /// Stores the garage's board as it is now, without its gift boxes.
     void SaveCarParkingData() const;
+    /// The boxes that waited for room on the board when the run began, oldest first. The player
+    /// paid for them, with a video or diamonds, so they outlive a quit.
+    const std::vector<BoxData>& WaitingBoxes() const { return m_WaitingBoxes; }
+    /// In the frame that a box lands or begins to wait, so that none lands twice or is lost.
+    void SaveWaitingBoxes(const std::deque<BoxData>& boxes) const;
 
     /// The last step bought, as a row of Addtion_addtion.
     int ProductionUpLevel() const { return m_ProductionUpLevel; }
@@ -70,6 +77,7 @@ public:
 
 private:
     void RestoreBoard();
+    void RestoreWaitingBoxes();
     void RestoreCurrency();
     void RestoreAddtions();
     void RestoreSpeedUp();
@@ -78,6 +86,7 @@ private:
     double SecondsOfSpeedUp();
 
     ParkingData m_ParkingDatas;
+    std::vector<BoxData> m_WaitingBoxes;
     int m_ProductionUpLevel = kNoProductionUp;
     int m_CarSaleLevel = kNoCarSale;
     engine::TimeSpan m_SpeedUpUsed;  ///< Of the recorded speed-up, when last asked.

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kLaunchCount = "player_launch_count";
 constexpr std::string_view kOfflineTime = "player_offline_time";
 constexpr std::string_view kCountedTime = "player_counted_time";
+constexpr std::string_view kOfferedSeconds = "player_offline_offered";
+constexpr std::string_view kOfferedSpedUp = "player_offline_offered_speedUp";
 constexpr std::string_view kGuideState = "guide_state";
 constexpr std::string_view kStampPattern = "yyyy:MM:dd HH:mm:ss.fff";
 constexpr int kGuideFinished = 5;
@@ -66,10 +68,10 @@ std::optional<DateTime> GetDate(std::string_view key, std::string_view pattern) 
     }
     const std::string offsetKey = OffsetKey(key);
     if (Preferences::Has(offsetKey)) {
-        // No zone on earth is further than this from universal time.
-        constexpr int kFurthestZone = 18 * 3600;
+        // A host may be set to any zone that its rules can say, up to 24:59:59 either way.
+        constexpr int kFurthestZone = 25 * 3600 - 1;
         const int offset = Preferences::GetInt(offsetKey, kFurthestZone + 1);
-        if (std::abs(offset) <= kFurthestZone)
+        if (offset >= -kFurthestZone && offset <= kFurthestZone)
             return *local - engine::TimeSpan{offset * engine::TimeSpan::kSecond};
         // A text is set aside as it is read; a number out of range here.
         if (Preferences::Has(offsetKey)) Preferences::KeepDamaged(offsetKey, int64_t{offset});
@@ -101,6 +103,8 @@ std::string GetCurrencyData() { return Preferences::GetString(Key_Currency); }
 void SetCurrencyData(std::string_view json) { Preferences::SetString(Key_Currency, json); }
 std::string GetAddtionData() { return Preferences::GetString(Key_Addtion); }
 void SetAddtionData(std::string_view json) { Preferences::SetString(Key_Addtion, json); }
+std::string GetWaitingBoxes() { return Preferences::GetString(Key_Waiting_Boxes); }
+void SetWaitingBoxes(std::string_view json) { Preferences::SetString(Key_Waiting_Boxes, json); }
 
 int GetCarBuyTimes(int level) { return GetCount(CarBuyKey(level), kMostCarBuys); }
 void SetCarBuyTimes(int level) { Increment(CarBuyKey(level), kMostCarBuys); }
@@ -134,6 +138,24 @@ std::optional<DateTime> GetCountedTime() { return GetDate(kCountedTime, kStampPa
 void AddCountedTime(DateTime moment) {
     if (const auto counted = GetCountedTime(); counted && *counted >= moment) return;
     SetDate(kCountedTime, kStampPattern, moment);
+}
+
+std::optional<OfferedTimeAway> GetOfferedTimeAway() {
+    if (!Preferences::Has(kOfferedSeconds)) return std::nullopt;
+    OfferedTimeAway away{.seconds = GetCount(kOfferedSeconds, kMostSecondsAway)};
+    away.spedUp = GetCount(kOfferedSpedUp, away.seconds);
+    if (away.seconds == 0) return std::nullopt;
+    return away;
+}
+
+void SetOfferedTimeAway(OfferedTimeAway away) {
+    Preferences::SetInt(kOfferedSeconds, away.seconds);
+    Preferences::SetInt(kOfferedSpedUp, away.spedUp);
+}
+
+void ClearOfferedTimeAway() {
+    Preferences::Remove(kOfferedSeconds);
+    Preferences::Remove(kOfferedSpedUp);
 }
 
 void SetBeginSpeedUp(int timeSpan) {

@@ -13,6 +13,7 @@ inline constexpr std::string_view Key_Assets = "player_assets_local_data";
 inline constexpr std::string_view Key_Parking = "player_car_parking_data";
 inline constexpr std::string_view Key_Currency = "player_currency_data";
 inline constexpr std::string_view Key_Addtion = "player_addtion_data";
+inline constexpr std::string_view Key_Waiting_Boxes = "player_waiting_boxes";
 
 std::string GetPlayData();
 void SetPlayData(std::string_view json);
@@ -24,6 +25,8 @@ std::string GetCurrencyData();
 void SetCurrencyData(std::string_view json);
 std::string GetAddtionData();
 void SetAddtionData(std::string_view json);
+std::string GetWaitingBoxes();
+void SetWaitingBoxes(std::string_view json);
 
 // Counters. A setter without a value adds 1.
 
@@ -69,6 +72,20 @@ void SetOffLineTime();
 std::optional<engine::DateTime> GetCountedTime();
 /// Counts the time up to `moment`. The counted time only moves forward.
 void AddCountedTime(engine::DateTime moment);
+
+/// Time away beyond a day pays nothing more.
+inline constexpr int kMostSecondsAway = 24 * 3600;
+
+/// Time away that a reward was offered for and that is not yet taken.
+struct OfferedTimeAway {
+    int seconds = 0;
+    int spedUp = 0;  ///< Of the seconds in its first hour, those that a speed-up covered.
+};
+/// Nothing when no reward waits.
+std::optional<OfferedTimeAway> GetOfferedTimeAway();
+void SetOfferedTimeAway(OfferedTimeAway away);
+/// The reward is taken.
+void ClearOfferedTimeAway();
 
 /// Starts a speed-up of that many seconds now, or lengthens the recorded one, even if it is over.
 void SetBeginSpeedUp(int timeSpan);

@@ -10,6 +10,7 @@ ENGINE_TYPE(PlayerData, void, lvl, exp, maxcar, selectCar, buyCar, gameLevel);
 ENGINE_TYPE(CarData, void, level, index);
 ENGINE_TYPE(BoxData, void, type, level, index);
 ENGINE_TYPE(ParkingData, void, carDatas, boxDatas);
+ENGINE_TYPE(WaitingBoxData, void, boxDatas);
 ENGINE_TYPE(CurrencyData, void, type, num);
 ENGINE_TYPE(PlayerCurrencyData, void, m_CurrencyData);
 ENGINE_TYPE(AddtionData, void, type, level);

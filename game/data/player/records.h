@@ -54,6 +54,13 @@ struct ParkingData {
     std::vector<BoxData> boxDatas;
 };
 
+/// The boxes that wait for room on the board, oldest first.
+struct WaitingBoxData {
+    static void Describe(engine::TypeBuilder<WaitingBoxData>& type);
+
+    std::vector<BoxData> boxDatas;
+};
+
 struct CurrencyData {
     static void Describe(engine::TypeBuilder<CurrencyData>& type);
 

@@ -11,6 +11,10 @@ void TimeUtility::InitTimer() {
     constexpr float kTickSeconds = 0.02f;
     CallRepeating(0, kTickSeconds, Tick);
     NoteFront();
+    // A game that the system ends gets no word of it. The time played up to its last minute is
+    // then counted all the same, and is not paid as time away at the next start.
+    constexpr float kCountSeconds = 60;
+    CallRepeating(kCountSeconds, kCountSeconds, [this] { CountPlayedTime(); });
 }
 
 std::optional<engine::DateTime> TimeUtility::StringToDatetime(std::string_view dateTimeStr,
@@ -22,6 +26,7 @@ std::optional<engine::DateTime> TimeUtility::StringToDatetime(std::string_view d
 void TimeUtility::OnPause(bool paused) {
     if (!paused) return NoteFront();
     CountPlayedTime();
+    m_FrontWall.reset();
     // A video takes the application to the background, but that is not time away.
     if (!AD::Instance().ADShow) PrefsUtility::SetOffLineTime();
 }

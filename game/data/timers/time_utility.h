@@ -33,7 +33,7 @@ private:
     /// Notes the clocks as the game comes to the front.
     void NoteFront();
     /// Counts the time played since the game came to the front, by the stopwatch, which no
-    /// setting of the date moves.
+    /// setting of the date moves. Nothing while the game is behind.
     void CountPlayedTime() const;
 
     std::optional<engine::DateTime> m_FrontWall;

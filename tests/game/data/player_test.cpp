@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/host/preferences.h"
 #include "game/data/events/event_manager.h"
 #include "game/data/events/player_events.h"
@@ -148,6 +150,9 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
          R"({"carDatas":[{"level":2,"index":40},{"level":50,"index":0},{"level":3,"index":0}],"boxDatas":[]})",
          R"({"carDatas":[{"level":2,"index":1},{"level":3,"index":0}],"boxDatas":[]})"},
         {Key_Parking, "[]", R"({"carDatas":[{"level":1,"index":1}],"boxDatas":[]})"},
+        {Key_Waiting_Boxes,
+         R"({"boxDatas":[{"type":1,"level":50,"index":-1},{"type":7,"level":3,"index":2},{"type":1,"level":4,"index":-1}]})",
+         R"({"boxDatas":[{"type":2,"level":3,"index":-1},{"type":1,"level":4,"index":-1}]})"},
         {Key_SpeedUp_Time, "2024:13:45 late", ""},
         {Key_Currency, endlessGold,
          Format(R"({"m_CurrencyData":[{"type":0,"num":"{0}"},{"type":1,"num":"1"}]})",
@@ -299,6 +304,16 @@ TEST(Prefs, StoredTimesReadAsTheSameMomentInAnyZone) {
     SetOffLineTime();
     stage.Clock().ShiftWall(600);
     EXPECT_EQ((DateTime::UtcNow() - GetOffLineTime()).TotalSeconds(), 600);
+
+    // The furthest zones that a host can be set to.
+    for (const char* far : {"ABC-24:59:59", "ABC+24:59:59"}) {
+        zone.Set(far);
+        SetOffLineTime();
+        const DateTime left = DateTime::UtcNow();
+        zone.Set(TimeZone::kLondon);
+        EXPECT_EQ(GetOffLineTime(), left) << far;
+    }
+    EXPECT_EQ(stage.log.Take("damaged"), 0);
 }
 
 TEST(Prefs, AStoredTimeWithoutItsOffsetReadsInTheZoneOfNow) {
@@ -316,6 +331,7 @@ TEST(Prefs, AStoredTimeWithoutItsOffsetReadsInTheZoneOfNow) {
 
     const std::string offset = "player_offline_time_offset";
     for (const auto damage : {+[](std::string_view key) { Preferences::SetInt(key, 100'000); },
+                              +[](std::string_view key) { Preferences::SetInt(key, INT_MIN); },
                               +[](std::string_view key) { Preferences::SetString(key, "east"); }}) {
         damage(offset);
         EXPECT_EQ(GetOffLineTime(), DateTime(2026, 6, 15, 11)) << "in the zone of now";

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/host/preferences.h"
 #include "engine/render/frame_composer.h"
 #include "engine/scene/scene.h"
 #include "game/garage/merge_utility.h"
@@ -203,4 +204,35 @@ TEST(Board, AFullOneOfDifferentCarsTakesFewDrawCalls) {
     game.Wait(CommonDataUtility::GetInt(CommonDataID::GoldInterval) + 0.3);
     // The cars' pictures share four textures.
     EXPECT_LE(engine::FrameComposer().Compose().batches.size(), 24u);
+}
+
+TEST(Board, BoxesThatWaitForRoomOutliveAQuitAndLandInTheirOrder) {
+    const TempDir data;
+    const drive::Setup setup{.launch = {.dataDir = data.Path()}};
+    {
+        GarageGame game({.cars = {1, 1, 1, 1, 1, 1, 1, 1}, .level = 5, .maxCar = 9}, setup);
+        game.Board().TryAddGiftBox();
+        ASSERT_LT(game.Pieces().at(8), 0);
+        game.Board().TryAddBox(BoxType::AirDrop, 3, 4);
+        game.Sell(0);
+        EXPECT_EQ(game.Pieces().at(0), -3);
+    }
+    {
+        // The gift is not kept, and a waiting box takes its space.
+        GarageGame game(setup);
+        EXPECT_EQ(game.Pieces(), Levels({-3, 1, 1, 1, 1, 1, 1, 1, -3}));
+        game.Board().TryAddBox(BoxType::Video, 5, 1);
+        game.Sell(1);
+        EXPECT_EQ(game.Pieces(), Levels({-3, -3, 1, 1, 1, 1, 1, 1, -3}));
+    }
+    GarageGame game(setup);
+    EXPECT_EQ(game.Pieces(), Levels({-3, -3, 1, 1, 1, 1, 1, 1, -3}));
+    game.Player().LevelUpgrading();
+    game.Wait(1);
+    game.Tap("LevelUpgradeForm/BtnGetReward");
+    EXPECT_EQ(game.Pieces(), Levels({-3, -3, 1, 1, 1, 1, 1, 1, -3, -3}));
+    game.Sell(2);
+    game.Sell(3);
+    EXPECT_EQ(game.Pieces(), Levels({-3, -3, -5, 0, 1, 1, 1, 1, -3, -3})) << "Each lands once.";
+    EXPECT_EQ(engine::Preferences::GetString("player_waiting_boxes"), R"({"boxDatas":[]})");
 }

@@ -38,6 +38,17 @@ std::unique_ptr<GarageGame> Travel(const TempDir& folder, TimeZone& zone, const 
                      .wallMs = engine::VirtualClock::kDefaultWallMs + int64_t{later} * 1000});
 }
 
+/// Leaves the game as the system ends it, without a word: the save holds what the last frame
+/// stored, `stored`, and nothing that the quit would have.
+void EndWithoutAWord(GarageGame& game, const TempDir& folder, engine::PreferenceValues stored) {
+    game.Quit();
+    engine::PreferenceFile file(folder.Path());
+    engine::PreferenceKeys keys;
+    for (const auto& values : {file.Read(), stored})
+        for (const auto& [key, value] : values) keys.insert(key);
+    file.Write(stored, keys);
+}
+
 }  // namespace
 
 TEST(Economy, ACarPaysWithItsAdditionAndTheSpeedUp) {
@@ -132,16 +143,19 @@ TEST(Economy, ASpeedUpGetsNoTimeBackWhenTheClockGoesBackWhileTheGameIsClosed) {
     {
         GarageGame game(SavedGarage{.cars = {4}}, {.launch = {.dataDir = folder.Path()}});
         game.Away(10 * 3600);
-        game.WaitFor("OffLineRewardForm/BtnGetReward");
-        game.Tap("OffLineRewardForm/BtnGetReward");
+        ASSERT_TRUE(Collect(game));
         game.Assets().ExcuteSpeedUp(180);
         game.Wait(4);
         game.Quit();
     }
-    // The next game starts ten hours earlier by the clock.
+    // The next game starts ten hours earlier by the clock, and says why it pays no time away.
+    const TimeZone zone(TimeZone::kLondon);
+    LogWatch log;
     GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}});
     game.Wait(0.5);
     game.Expect("BtnSpeedUp", "02:56");
+    EXPECT_EQ(log.Take("No time away is paid until 2026-06-15 23:00:"), 1);
+    EXPECT_FALSE(game.Shows("OffLineRewardForm"));
 }
 
 TEST(Economy, ASpeedUpBoughtAfterTheClockWentBackRunsItsWholeLength) {
@@ -187,16 +201,33 @@ TEST(OfflineReward, PaysHalfRateForAnHourThenLessUpToADay) {
     const struct {
         double secondsAway;
         int speedUp;
-        int gold;  ///< 0 for no form.
-    } cases[] = {{60, 0, 0},           {61, 0, 305},          {5'400, 0, 23'400},
-                 {86'400, 0, 266'400}, {100'000, 0, 266'400}, {-500, 0, 0},
-                 {100, 180, 1'500},    {5'400, 180, 25'200},  {1e15, 0, 266'400},
-                 {-1e15, 0, 0}};
+        int gold;             ///< 0 for no form.
+        int begunBefore = 0;  ///< How long before the player left the speed-up began.
+    } cases[] = {
+        {60, 0, 0},
+        {61, 0, 305},
+        {5'400, 0, 23'400},
+        {86'400, 0, 266'400},
+        {100'000, 0, 266'400},
+        {-500, 0, 0},
+        {100, 180, 1'500},
+        {5'400, 180, 25'200},
+        {1e15, 0, 266'400},
+        {-1e15, 0, 0},
+        // Only the seconds of the speed-up inside the time away are boosted: one that was over
+        // before the player left boosts none (19,800 if the whole hour since it began counted),
+        // one begun long before boosts only the time away (54,000 for a whole hour).
+        {1'800, 180, 9'000, 3'600},
+        {1'000, 10'800, 15'000, 7'200},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secondsAway);
         GarageGame game(SavedGarage{});
         EconomyManager::Instacne().ProductionSpeed = 10;
-        if (c.speedUp > 0) game.Assets().ExcuteSpeedUp(c.speedUp);
+        if (c.speedUp > 0) {
+            game.Assets().ExcuteSpeedUp(c.speedUp);
+            PrefsUtility::SetSpeedUpStart(engine::DateTime::UtcNow().AddSeconds(-c.begunBefore));
+        }
         game.Away(c.secondsAway);
         game.Wait(1);
         EXPECT_EQ(game.Shows("OffLineRewardForm"), c.gold > 0);
@@ -265,4 +296,88 @@ TEST(OfflineReward, NoHourIsGainedOrLostInANewTimeZone) {
         EXPECT_EQ(goldAfter(TimeZone::kLondon, TimeZone::kBerlin, later), stayed);
         EXPECT_EQ(goldAfter(TimeZone::kBerlin, TimeZone::kLondon, later), stayed);
     }
+}
+
+TEST(OfflineReward, ARewardLeftOnScreenIsOfferedAgainAtTheNextStartAndPaidOnce) {
+    TimeZone zone(TimeZone::kLondon);
+    // Two cars of level 3 earn 22 gold a second: ten hours away pay 253,440, and two minutes
+    // more 792, ten more 3,960.
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "quit" : "ended without a word");
+        const TempDir folder;
+        const auto leave = [&](GarageGame& game) {
+            if (told) return game.Quit();
+            EndWithoutAWord(game, folder, engine::Preferences::All());
+        };
+        zone.Set(TimeZone::kLondon);
+        int64_t leftMs = 0;  // When the save last counted the time.
+        int64_t loadMs = 0;  // From the start to the garage.
+        {
+            GarageGame game(SavedGarage{.cars = {3, 3}}, {.launch = {.dataDir = folder.Path()}});
+            loadMs = game.Clock().WallMs() - engine::VirtualClock::kDefaultWallMs;
+            game.Away(36'000);
+            leftMs = game.Clock().WallMs();
+            game.WaitFor("OffLineRewardForm/BtnGetReward");
+            // A tap whose frame never reached the save leaves it as it is here.
+            if (told) leftMs = game.Clock().WallMs();
+            leave(game);
+        }
+        zone.Set(TimeZone::kBerlin);
+        LogWatch log;
+        const auto twoMinutesLater = [&] {
+            return drive::Setup{.launch = {.dataDir = folder.Path()},
+                                .wallMs = leftMs + 120'500 - loadMs};
+        };
+        {
+            GarageGame game(twoMinutesLater());
+            game.WaitFor("OffLineRewardForm/BtnGetReward");
+            EXPECT_EQ(log.Take("additionAward254232"), 1);
+
+            // The clock toggled adds nothing; time away while it is shown adds to the one form.
+            game.Away(-3'600);
+            EXPECT_EQ(log.Take("No time away is paid until"), 1);
+            game.Away(3'600);
+            EXPECT_EQ(log.Take("additionAward254232"), 2);
+            game.Away(600);
+            EXPECT_EQ(log.Take("additionAward258192"), 1);
+            EXPECT_FALSE(game.Shows("OffLineRewardForm#2"));
+            game.Expect("OffLineRewardForm", "258.19K");
+            const BigInteger before = game.Assets().Gold;
+            game.Tap("OffLineRewardForm/BtnGetReward");
+            // And what the two cars earn meanwhile.
+            EXPECT_GE(game.Assets().Gold - before, 258'192);
+            EXPECT_LE(game.Assets().Gold - before, 258'192 + 2 * 44);
+
+            game.Away(-36'000);
+            EXPECT_FALSE(Collect(game));
+            game.Away(36'000);
+            EXPECT_FALSE(Collect(game));
+            EXPECT_EQ(log.Take("No time away is paid until"), 1);
+            leftMs = game.Clock().WallMs();
+            leave(game);
+        }
+        GarageGame game(twoMinutesLater());
+        const BigInteger before = game.Assets().Gold;
+        EXPECT_TRUE(Collect(game));
+        EXPECT_LT(game.Assets().Gold - before, 2'000) << "Only the two minutes since.";
+        log.Take("additionAward");
+    }
+}
+
+TEST(OfflineReward, TheTimePlayedBeforeAnEndWithoutAWordIsNotPaidAsTimeAway) {
+    const TempDir folder;
+    int64_t leftMs = 0;
+    {
+        GarageGame game(SavedGarage{.cars = {3, 3}}, {.launch = {.dataDir = folder.Path()}});
+        game.Away(1);
+        game.Wait(600);
+        leftMs = game.Clock().WallMs();
+        EndWithoutAWord(game, folder, engine::Preferences::All());
+    }
+    GarageGame game(drive::Setup{.launch = {.dataDir = folder.Path()}, .wallMs = leftMs + 120'000});
+    const BigInteger before = game.Assets().Gold;
+    EXPECT_TRUE(Collect(game));
+    // Two minutes and at most the last one played, at half the income, and what the cars earn
+    // meanwhile; not the twelve minutes since the game was last left.
+    EXPECT_LE(game.Assets().Gold - before, EconomyManager::Instacne().ProductionSpeed * 100);
 }

@@ -20,7 +20,12 @@ void OffLineRewardForm::OnInit(const std::any& userData) {
 
 void OffLineRewardForm::OnOpen(const std::any& userData) {
     DoubledRewardForm::OnOpen(userData);
-    if (const auto* gold = std::any_cast<engine::BigInteger>(&userData)) m_Count = *gold;
+    const auto* gold = std::any_cast<engine::BigInteger>(&userData);
+    ShowReward(gold ? *gold : m_Count);
+}
+
+void OffLineRewardForm::ShowReward(const engine::BigInteger& gold) {
+    m_Count = gold;
     m_TexCount->text = NumberUtility::BigIntegerFormat(m_Count);
 }
 
@@ -32,6 +37,7 @@ void OffLineRewardForm::OnClose(const std::any& userData) {
 void OffLineRewardForm::GetReward(bool ifdouble) {
     if (ifdouble) m_Count *= 2;
     PlayerAssetsDataModule::Get().AddGold(m_Count);
-    // Stored in the same frame as the gold, so that a crash cannot have this absence paid again.
+    // Stored in the same frame as the gold, so that a crash cannot have this absence paid again,
+    // nor lose it.
     EconomyManager::Instacne().TakeOffLineReward();
 }

@@ -9,6 +9,9 @@ class OffLineRewardForm final : public DoubledRewardForm {
 public:
     static void Describe(engine::TypeBuilder<OffLineRewardForm>& type);
 
+    /// The reward grew while the form was open.
+    void ShowReward(const engine::BigInteger& gold);
+
 private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
