@@ -159,18 +159,27 @@ void EconomyManager::CheckAndRewardOffLine() {
     const BigInteger reward = OfflineReward(away);
     Console::Info(Format("additionAward{0}", reward));
     if (player.NeedForceGame()) return;
-    // One form shows the whole reward: one still on screen shows it grown.
+    // One form shows the whole reward: one still on screen shows it grown, and one on its way
+    // shows what is on offer when it opens.
     if (auto* shown =
             dynamic_cast<OffLineRewardForm*>(UIExtension::GetUIForm(UIFormId::OffLineRewardForm)))
         shown->ShowReward(reward);
-    else
+    else if (!UIExtension::IsUIFormLoading(UIFormId::OffLineRewardForm))
         UIExtension::OpenUIForm(UIFormId::OffLineRewardForm, reward);
 }
 
-void EconomyManager::TakeOffLineReward() {
+std::optional<BigInteger> EconomyManager::OfferedOffLineReward() const {
+    const auto offered = PrefsUtility::GetOfferedTimeAway();
+    if (!offered) return std::nullopt;
+    return OfflineReward(*offered);
+}
+
+std::optional<BigInteger> EconomyManager::TakeOffLineReward() {
+    auto reward = OfferedOffLineReward();
     PrefsUtility::ClearOfferedTimeAway();
     // The seconds that the form was shown were played.
     PrefsUtility::SetOffLineTime();
+    return reward;
 }
 
 BigInteger EconomyManager::OfflineReward(PrefsUtility::OfferedTimeAway away) const {

@@ -25,8 +25,11 @@ public:
     /// if later: a clock put back and forward again pays no hour twice. A reward offered and not
     /// taken is offered again, with the time away since, up to a day in all.
     void CheckAndRewardOffLine();
-    /// Notes that the reward on offer is paid. Call it in the frame of the payment.
-    void TakeOffLineReward();
+    /// What the reward on offer is worth at the present income; nothing when none is on offer.
+    std::optional<engine::BigInteger> OfferedOffLineReward() const;
+    /// Takes the reward on offer, for the caller to pay in the same frame: what it is worth, once.
+    /// Nothing when it was taken already, by another form that showed it.
+    std::optional<engine::BigInteger> TakeOffLineReward();
 
     /// What an offer of the exchange table is worth at the present income.
     engine::BigInteger GetExchangeGold(int exchangeId) const;

@@ -79,6 +79,11 @@ int OpenUIForm(UIFormId id, bool hidden, const std::any& userData) {
 
 int OpenUIForm(UIFormId id, const std::any& userData) { return OpenUIForm(id, false, userData); }
 
+bool IsUIFormLoading(UIFormId id) {
+    const FormRow* row = RowOf(id);
+    return row && Mod::UI->GetLoadingUIFormId(AssetOf(*row)) >= 0;
+}
+
 void CloseUIForm(CanvasForm& form, const std::any& userData) {
     Mod::UI->CloseUIForm(form.GetUIForm(), userData);
 }

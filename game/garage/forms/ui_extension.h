@@ -17,6 +17,8 @@ std::string GetUIFormAssetName(UIFormId id);
 /// Searches every group unless one is named; null when the form is not open.
 CanvasForm* GetUIForm(UIFormId id, std::string_view groupName = {});
 bool HasUIForm(UIFormId id, std::string_view groupName = {});
+/// A form of that id is being loaded, to open when it is ready.
+bool IsUIFormLoading(UIFormId id);
 bool UIFormIsOpen(UIFormId id);
 
 /// Returns the form's serial id at once, and -1 without a table row. A form that may exist only

@@ -364,6 +364,22 @@ TEST(OfflineReward, ARewardLeftOnScreenIsOfferedAgainAtTheNextStartAndPaidOnce) 
     }
 }
 
+TEST(OfflineReward, AReturnWhileTheFormIsOnItsWayPaysTheTimeAwayOnce) {
+    GarageGame game(SavedGarage{.cars = {3, 3}});
+    game.Away(36'000);
+    game.Away(600);  // The form of the first return is still being loaded.
+    game.Wait(1);
+    const BigInteger before = game.Assets().Gold;
+    while (game.Shows("OffLineRewardForm/BtnGetReward")) {
+        game.Tap("OffLineRewardForm/BtnGetReward");
+        game.Wait(1);
+    }
+    // Ten hours and ten minutes of two cars earning 22 gold a second, less the part of a second
+    // played between the two, and what they earn meanwhile.
+    EXPECT_GE(game.Assets().Gold - before, 257'400 - 22);
+    EXPECT_LE(game.Assets().Gold - before, 257'400 + 20 * 44);
+}
+
 TEST(OfflineReward, TheTimePlayedBeforeAnEndWithoutAWordIsNotPaidAsTimeAway) {
     const TempDir folder;
     int64_t leftMs = 0;

@@ -21,7 +21,10 @@ void OffLineRewardForm::OnInit(const std::any& userData) {
 void OffLineRewardForm::OnOpen(const std::any& userData) {
     DoubledRewardForm::OnOpen(userData);
     const auto* gold = std::any_cast<engine::BigInteger>(&userData);
-    ShowReward(gold ? *gold : m_Count);
+    // The offer may have grown while the form was on its way.
+    const auto offered = EconomyManager::Instacne().OfferedOffLineReward();
+    m_PaysTheOffer = offered.has_value();
+    ShowReward(offered.value_or(gold ? *gold : m_Count));
 }
 
 void OffLineRewardForm::ShowReward(const engine::BigInteger& gold) {
@@ -35,9 +38,10 @@ void OffLineRewardForm::OnClose(const std::any& userData) {
 }
 
 void OffLineRewardForm::GetReward(bool ifdouble) {
-    if (ifdouble) m_Count *= 2;
+    // Taken in the same frame as the gold is stored, so that a crash cannot have this absence paid
+    // again, nor lose it; and taken once, whichever of two forms on screen the player taps.
+    const auto offered = EconomyManager::Instacne().TakeOffLineReward();
+    if (m_PaysTheOffer && !offered) return;
+    m_Count = offered.value_or(m_Count) * (ifdouble ? 2 : 1);
     PlayerAssetsDataModule::Get().AddGold(m_Count);
-    // Stored in the same frame as the gold, so that a crash cannot have this absence paid again,
-    // nor lose it.
-    EconomyManager::Instacne().TakeOffLineReward();
 }

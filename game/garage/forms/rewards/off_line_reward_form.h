@@ -20,4 +20,5 @@ private:
 
     engine::Ref<engine::Text> m_TexTitle, m_TexInfo, m_TexCount, m_TexGet, m_TexGetDouble;
     engine::BigInteger m_Count;
+    bool m_PaysTheOffer = false;  ///< Opened on a stored offer, which is paid once, by one form.
 };
