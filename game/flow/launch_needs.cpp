@@ -41,10 +41,17 @@ std::string BigNumbers(std::string_view what, std::initializer_list<std::string 
     return {};
 }
 
+/// Rows that stand for levels, numbered in order from 1: the game takes the one above a level for
+/// the next, and the last for the highest.
 template <class Row>
-std::string FirstAndBigNumbers(std::string_view what,
-                               std::initializer_list<std::string Row::*> columns) {
-    if (!TableOf<Row>()[1]) return Format("there is no {0} 1", what);
+std::string LevelsAndBigNumbers(std::string_view what,
+                                std::initializer_list<std::string Row::*> columns) {
+    int level = 1;
+    for (const Row* row : TableOf<Row>().Records()) {
+        if (row->Id != level)
+            return Format("{0} {1} comes where {0} {2} belongs", what, row->Id, level);
+        ++level;
+    }
     return BigNumbers<Row>(what, columns);
 }
 
@@ -73,11 +80,11 @@ std::string Forms() {
 }
 
 std::string Cars() {
-    return FirstAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
+    return LevelsAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
 }
 
 std::string Levels() {
-    return FirstAndBigNumbers<Level_level>("level", {&Level_level::Exp, &Level_level::Gold_bonus});
+    return LevelsAndBigNumbers<Level_level>("level", {&Level_level::Exp, &Level_level::Gold_bonus});
 }
 
 std::string Upgrades() {
@@ -169,6 +176,8 @@ std::string CommonValues() {
     return {};
 }
 
+std::string Nothing() { return {}; }
+
 struct Need {
     std::string_view table;
     bool mayBeEmpty;
@@ -187,6 +196,7 @@ constexpr Need kNeeds[] = {
     NeedOf<Level_level>(Levels),
     NeedOf<Commondata_CommonData>(CommonValues),
     NeedOf<Addtion_addtion>(Upgrades, true),
+    NeedOf<Airdrop_airdrop>(Nothing),  // An air drop draws one of them.
 };
 
 /// Whether the table module holds a table of that name, and how many rows it has.

@@ -7,9 +7,10 @@ namespace Bastrel {
 struct BundleInfo;
 }
 
-/// What the launch reads of the tables that it cannot do without: the forms and the scene that it
-/// opens, the first car and level, the prices that it reads of every car, level and upgrade, and
-/// the common values of the garage. Every other table it needs only to be there.
+/// What the game reads of the tables that it cannot do without: the forms and the scene that it
+/// opens, cars and levels numbered from 1, the prices that it reads of every car, level and
+/// upgrade, an air drop to draw from, and the common values of the garage. Every other table it
+/// needs only to be there.
 namespace LaunchNeeds {
 
 /// Why the launch cannot go on with that table as it is loaded, as a sentence that names it; empty

@@ -254,6 +254,14 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
          "The data table 'Commondata_CommonData' lacks what the game needs: value 2 (GoldInterval) "
          "is 'soon', which is not a whole number of seconds, from 1 to 2147483.",
          0},
+        {"Car_car",
+         TableBytes(2)
+             .Row({1, 3001, "120", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f})
+             .Row({3, 3003, "7500", 9, "44", 3, 0, 3, 960, 0.2f, 0.2f, 0.2f, 0.2f})
+             .bytes,
+         "The data table 'Car_car' lacks what the game needs: car 3 comes where car 2 belongs.", 0},
+        {"Airdrop_airdrop", TableBytes(0).bytes, "The data table 'Airdrop_airdrop' has no rows.",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
