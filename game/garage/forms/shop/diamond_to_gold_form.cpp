@@ -60,6 +60,7 @@ void DiamondToGoldForm::OnOpen(const std::any& userData) {
 
 void DiamondToGoldForm::Init() {
     for (const Exchange_exchange* row : TableOf<Exchange_exchange>().Records()) {
+        // A downloaded table may offer more than the layout has places for.
         const int slot = row->Id - 1;
         if (slot < 0 || slot >= std::ssize(m_Items) || !m_Items[slot]) {
             Bastrel::Log::Warning("The exchange form has no place for offer {0}: it has {1}.",
