@@ -36,7 +36,8 @@ public:
     explicit IDataTable(const engine::Type& recordType) : RecordType(recordType) {}
 
     int Count() const { return static_cast<int>(_records.size()); }
-    /// How many of the records read were damaged, kept or not, or repeated an id.
+    /// How many of the records read were damaged, kept or not, or repeated an id; one more when
+    /// the bytes as a whole were, and the table holds only the records read before the damage.
     int DamagedCount() const { return _damagedCount; }
     bool Contains(int id) const { return _byId.contains(id); }
     const IRecord* Get(int id) const;
@@ -55,6 +56,8 @@ public:
     const engine::Type& RecordType;
 
 private:
+    friend class DataTableMod;  // Which reads the bytes as a whole.
+
     std::vector<std::unique_ptr<const IRecord>> _records;
     std::unordered_map<int, const IRecord*> _byId;
     const IRecord* _min = nullptr;
@@ -76,6 +79,7 @@ public:
     explicit operator bool() const { return _table != nullptr; }
 
     int Count() const { return _table->Count(); }
+    int DamagedCount() const { return _table->DamagedCount(); }
     const T* Min() const { return static_cast<const T*>(_table->Min()); }
     const T* Max() const { return static_cast<const T*>(_table->Max()); }
 

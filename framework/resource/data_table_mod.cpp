@@ -77,31 +77,39 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
     } else {
         auto table = std::make_unique<IDataTable<>>(*type);
         int position = 0;
-        const int count = GetRecordCount(bytes, position);
+        const int count = GetRecordCount(bytes, position, type->name);
+        const auto stop = [&table]<class... Args>(std::string_view message, const Args&... args) {
+            Log::Error(message, args...);
+            ++table->_damagedCount;
+        };
+        if (position == 0) ++table->_damagedCount;  // Not even a count could be read.
         for (int read = 0; read < count; ++read) {
             // The records that the bytes hold are kept. Those past their end are not each tried in
             // turn, which for a damaged count would mean billions of failures.
             if (position >= std::ssize(bytes)) {
-                Log::Error("Bytes is too small for {0} records of '{1}': they end after {2}.",
-                           count, type->name, read);
+                stop("Bytes is too small for {0} records of '{1}': they end after {2}.", count,
+                     type->name, read);
                 break;
             }
             const int next = table->Add(bytes, position);
             // A record that goes back would be read again and again, for every one that is left.
             if (next < position) {
-                Log::Error(
-                    "The data table '{0}' stops at byte {1}, where record {2} says that the "
-                    "next begins at byte {3}.",
+                stop(
+                    "The data table '{0}' stops at byte {1}, where record {2} says that the next "
+                    "begins at byte {3}.",
                     type->name, position, read + 1, next);
                 break;
             }
             // A record that cannot be read has said so, and would only be met again.
-            if (std::exchange(position, next) == next) break;
+            if (std::exchange(position, next) == next) {
+                ++table->_damagedCount;
+                break;
+            }
             // Each damaged record says so, and the damaged records of a large table would hold
             // the start for minutes. One damaged this often is read no further.
-            if (table->DamagedCount() == kMostDamagedRecords) {
-                Log::Error("The data table '{0}' stops at byte {1}, after {2} damaged records.",
-                           type->name, position, kMostDamagedRecords);
+            if (table->DamagedCount() >= kMostDamagedRecords) {
+                stop("The data table '{0}' stops at byte {1}, after {2} damaged records.",
+                     type->name, position, kMostDamagedRecords);
                 break;
             }
         }
@@ -110,15 +118,17 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
     return nullptr;
 }
 
-int DataTableMod::GetRecordCount(engine::ByteView bytes, int& position) {
+int DataTableMod::GetRecordCount(engine::ByteView bytes, int& position,
+                                 std::string_view tableName) {
     constexpr int kCountSize = 4;
     position = 0;
     if (!bytes.data()) {
-        Log::Error("Bytes is invalid");
+        Log::Error("Bytes is invalid: the data table '{0}' has none.", tableName);
         return 0;
     }
     if (bytes.size() < kCountSize) {
-        Log::Error("Bytes is too small");
+        Log::Error("Bytes is too small: the data table '{0}' has {1}, and its count takes {2}.",
+                   tableName, bytes.size(), kCountSize);
         return 0;
     }
     position = kCountSize;

@@ -24,9 +24,9 @@ public:
     template <class T>
     using Table = IDataTable<T>;
 
-    /// The record count, with `position` at the first record. Logs an error and gives 0 when the
-    /// bytes are too few for a count.
-    static int GetRecordCount(engine::ByteView bytes, int& position);
+    /// The record count, with `position` at the first record. Logs an error that names the table
+    /// and gives 0 when the bytes are too few for a count.
+    static int GetRecordCount(engine::ByteView bytes, int& position, std::string_view tableName);
 
     int Count() const { return static_cast<int>(_tables.size()); }
 

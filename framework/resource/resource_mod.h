@@ -175,8 +175,8 @@ public:
     ObjectPool<AssetObject> AssetPool;
     ObjectPool<BundleObject> BundlePool;
     std::map<std::string, AssetPtr, engine::IgnoreCaseLess> LoadedSceneMap;
-    std::set<ResourceName, ResourceNameComparer> LoadingAssetNames;
-    std::set<BundleName, BundleNameComparer> LoadingBundleNames;
+    std::set<ResourceName, NameOrder<ResourceName>> LoadingAssetNames;
+    std::set<BundleName, NameOrder<BundleName>> LoadingBundleNames;
 
 private:
     /// Where an asset can be loaded from, and what it needs first.

@@ -1,6 +1,5 @@
 #include "game/flow/launch_needs.h"
 
-#include <array>
 #include <optional>
 
 #include "engine/base/big_integer.h"
@@ -10,6 +9,7 @@
 #include "framework/presentation/ui/ui_mod.h"
 #include "framework/resource/resource_mod.h"
 #include "game/data/assets/asset_utility.h"
+#include "game/data/tables/common_data.h"
 #include "game/data/tables/rows.h"
 #include "game/data/ui_form_id.h"
 #include "game/flow/base_procedure.h"
@@ -25,10 +25,7 @@ using Check = std::string (*)();
 
 /// Whether the catalogue can load it. Without a catalogue, in editor mode, every asset can.
 bool IsLoadable(const std::string& assetName) {
-    if (Mod::Core->EditorMode()) return true;
-    const Bastrel::AssetInfo* asset =
-        Mod::Resource->TryGetAssetInfo(Bastrel::ResourceName(assetName));
-    return asset && Mod::Resource->TryGetBundleInfo(asset->BundleName);
+    return Mod::Core->EditorMode() || BundleOf(assetName);
 }
 
 bool IsBig(const std::string& text) { return engine::BigInteger::TryParse(text).has_value(); }
@@ -44,10 +41,17 @@ std::string BigNumbers(std::string_view what, std::initializer_list<std::string 
     return {};
 }
 
+/// Rows that stand for levels, numbered in order from 1: the game takes the one above a level for
+/// the next, and the last for the highest.
 template <class Row>
-std::string FirstAndBigNumbers(std::string_view what,
-                               std::initializer_list<std::string Row::*> columns) {
-    if (!TableOf<Row>()[1]) return Format("there is no {0} 1", what);
+std::string LevelsAndBigNumbers(std::string_view what,
+                                std::initializer_list<std::string Row::*> columns) {
+    int level = 1;
+    for (const Row* row : TableOf<Row>().Records()) {
+        if (row->Id != level)
+            return Format("{0} {1} comes where {0} {2} belongs", what, row->Id, level);
+        ++level;
+    }
     return BigNumbers<Row>(what, columns);
 }
 
@@ -76,11 +80,11 @@ std::string Forms() {
 }
 
 std::string Cars() {
-    return FirstAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
+    return LevelsAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
 }
 
 std::string Levels() {
-    return FirstAndBigNumbers<Level_level>("level", {&Level_level::Exp, &Level_level::Gold_bonus});
+    return LevelsAndBigNumbers<Level_level>("level", {&Level_level::Exp, &Level_level::Gold_bonus});
 }
 
 std::string Upgrades() {
@@ -88,7 +92,7 @@ std::string Upgrades() {
 }
 
 /// The kinds of the common values, as the game reads them.
-enum class Kind { None, Big, Whole, Seconds, Decimal, List };
+enum class Kind { Big, Whole, Seconds, Decimal, List };
 
 bool IsList(std::string_view text) {
     for (const std::string_view piece : engine::Split(text, '|'))
@@ -96,11 +100,11 @@ bool IsList(std::string_view text) {
     return true;
 }
 
+// Timers count milliseconds in 32 bits, and a period of none would never end.
+constexpr int kLongestPeriod = INT32_MAX / 1000;
+
 bool Fits(Kind kind, const std::string& text) {
-    // Timers count milliseconds in 32 bits, and a period of none would never end.
-    constexpr int kLongestPeriod = INT32_MAX / 1000;
     switch (kind) {
-        case Kind::None: return true;
         case Kind::Big: return IsBig(text);
         case Kind::Whole: return engine::TryParseInt(text).has_value();
         case Kind::Seconds: {
@@ -113,64 +117,66 @@ bool Fits(Kind kind, const std::string& text) {
     return false;
 }
 
-std::string_view Describe(Kind kind) {
+std::string Describe(Kind kind) {
     switch (kind) {
         case Kind::Big:
         case Kind::Whole: return "a whole number";
-        case Kind::Seconds: return "a whole number of seconds, from 1 to 2147483";
+        case Kind::Seconds:
+            return Format("a whole number of seconds, from 1 to {0}", kLongestPeriod);
         case Kind::Decimal: return "a number";
         case Kind::List: return "whole numbers between '|'";
-        case Kind::None: break;
     }
     return "";
 }
 
+/// The common values that the game reads, and how.
+struct CommonValue {
+    CommonDataID id;
+    std::string_view name;
+    Kind kind;
+};
+
+#define COMMON_VALUE(id, kind) \
+    { CommonDataID::id, #id, Kind::kind }
+constexpr CommonValue kCommonValues[] = {
+    COMMON_VALUE(DefGold, Big),
+    COMMON_VALUE(GoldInterval, Seconds),
+    COMMON_VALUE(AirdropInterval, Seconds),
+    COMMON_VALUE(AirdropDuration, Decimal),
+    COMMON_VALUE(GiveCarInterval, Seconds),
+    COMMON_VALUE(PackageOpenTime, Decimal),
+    COMMON_VALUE(OffLineMinTime, Whole),
+    COMMON_VALUE(SpeenUpBase, Decimal),
+    COMMON_VALUE(SpeedUpTime, Whole),
+    COMMON_VALUE(ADCarLevel, Whole),
+    COMMON_VALUE(CannotBuyCarLevel, List),
+    COMMON_VALUE(CarByDiamondLevel, List),
+    COMMON_VALUE(GiveCarLevel, List),
+    COMMON_VALUE(AirdropCarLevel, Whole),
+    COMMON_VALUE(CarByGoldIncrement, Decimal),
+    COMMON_VALUE(RecommendInterval, List),
+    COMMON_VALUE(FreeUpdateCarCD, Seconds),
+    COMMON_VALUE(FreeUpdateCarLevelDValue, Whole),
+    COMMON_VALUE(FreeUpdateDiamondPrice, Whole),
+    COMMON_VALUE(FreeUpdateCarLevel, Whole),
+    COMMON_VALUE(RecommendWeight, List),
+};
+#undef COMMON_VALUE
+
 std::string CommonValues() {
-    using enum Kind;
-    static constexpr struct {
-        Kind kind;
-        std::string_view name;
-    } kValues[] = {{Big, "DefGold"},
-                   {Seconds, "GoldInterval"},
-                   {Seconds, "AirdropInterval"},
-                   {Decimal, "AirdropDuration"},
-                   {None, "CarSellProportion"},
-                   {Seconds, "GiveCarInterval"},
-                   {Decimal, "PackageOpenTime"},
-                   {Whole, "OffLineMinTime"},
-                   {None, "OffLineMaxTime"},
-                   {Decimal, "SpeenUpBase"},
-                   {Whole, "SpeedUpTime"},
-                   {None, "TurntableDiamond"},
-                   {None, "TurntableIncrement"},
-                   {None, "IncrementADCoolingtime"},
-                   {Whole, "ADCarLevel"},
-                   {None, "ADCarCollingtime"},
-                   {List, "CannotBuyCarLevel"},
-                   {List, "CarByDiamondLevel"},
-                   {List, "GiveCarLevel"},
-                   {Whole, "AirdropCarLevel"},
-                   {Decimal, "CarByGoldIncrement"},
-                   {None, "Diamond2GoldLevel"},
-                   {None, "SignADMultiple"},
-                   {List, "RecommendInterval"},
-                   {Seconds, "FreeUpdateCarCD"},
-                   {Whole, "FreeUpdateCarLevelDValue"},
-                   {Whole, "FreeUpdateDiamondPrice"},
-                   {Whole, "FreeUpdateCarLevel"},
-                   {List, "RecommendWeight"}};
     const auto values = TableOf<Commondata_CommonData>();
-    for (int id = 1; id <= std::ssize(kValues); ++id) {
-        const auto& [kind, name] = kValues[id - 1];
-        if (kind == None) continue;
-        const auto* value = values[id];
-        if (!value) return Format("there is no value {0} ({1})", id, name);
+    for (const auto& [id, name, kind] : kCommonValues) {
+        const int number = static_cast<int>(id);
+        const auto* value = values[number];
+        if (!value) return Format("there is no value {0} ({1})", number, name);
         if (!Fits(kind, value->Num))
-            return Format("value {0} ({1}) is '{2}', which is not {3}", id, name, value->Num,
+            return Format("value {0} ({1}) is '{2}', which is not {3}", number, name, value->Num,
                           Describe(kind));
     }
     return {};
 }
+
+std::string Nothing() { return {}; }
 
 struct Need {
     std::string_view table;
@@ -190,13 +196,8 @@ constexpr Need kNeeds[] = {
     NeedOf<Level_level>(Levels),
     NeedOf<Commondata_CommonData>(CommonValues),
     NeedOf<Addtion_addtion>(Upgrades, true),
+    NeedOf<Airdrop_airdrop>(Nothing),  // An air drop draws one of them.
 };
-
-constexpr auto kNames = [] {
-    std::array<std::string_view, std::size(kNeeds)> names;
-    for (size_t at = 0; at < names.size(); ++at) names[at] = kNeeds[at].table;
-    return names;
-}();
 
 /// Whether the table module holds a table of that name, and how many rows it has.
 std::optional<int> RowsOf(std::string_view tableName) {
@@ -207,13 +208,11 @@ std::optional<int> RowsOf(std::string_view tableName) {
 
 }  // namespace
 
-std::span<const std::string_view> Tables() { return kNames; }
-
 std::string Lacking(std::string_view tableName) {
+    const std::optional<int> rows = RowsOf(tableName);
+    if (!rows) return Format("The data table '{0}' cannot be loaded.", tableName);
     for (const Need& need : kNeeds) {
         if (need.table != tableName) continue;
-        const std::optional<int> rows = RowsOf(tableName);
-        if (!rows) return Format("The data table '{0}' cannot be loaded.", tableName);
         if (*rows == 0 && !need.mayBeEmpty)
             return Format("The data table '{0}' has no rows.", tableName);
         if (std::string lacking = need.check(); !lacking.empty())
@@ -221,6 +220,12 @@ std::string Lacking(std::string_view tableName) {
                           lacking);
     }
     return {};
+}
+
+const Bastrel::BundleInfo* BundleOf(const std::string& assetName) {
+    const Bastrel::AssetInfo* asset =
+        Mod::Resource->TryGetAssetInfo(Bastrel::ResourceName(assetName));
+    return asset ? Mod::Resource->TryGetBundleInfo(asset->BundleName) : nullptr;
 }
 
 }  // namespace LaunchNeeds

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
-/// What the launch reads of the tables that it cannot do without: the forms and the scene that it
-/// opens, the first car and level, the prices that it reads of every car, level and upgrade, and
-/// the common values of the garage.
-namespace LaunchNeeds {
+namespace Bastrel {
+struct BundleInfo;
+}
 
-/// Their names.
-std::span<const std::string_view> Tables();
+/// What the game reads of the tables that it cannot do without: the forms and the scene that it
+/// opens, cars and levels numbered from 1, the prices that it reads of every car, level and
+/// upgrade, an air drop to draw from, and the common values of the garage. Every other table it
+/// needs only to be there.
+namespace LaunchNeeds {
 
 /// Why the launch cannot go on with that table as it is loaded, as a sentence that names it; empty
 /// when it can.
 std::string Lacking(std::string_view tableName);
+
+/// The catalogue's entry of the bundle that holds the asset; null when it has none.
+const Bastrel::BundleInfo* BundleOf(const std::string& assetName);
 
 }  // namespace LaunchNeeds

@@ -26,10 +26,14 @@ using PreloadedRows =
              Addtion_addtion, Airdrop_airdrop, Exchange_exchange, UISound_uiSoundTable,
              Missionreward_missionreward, Track_track>;
 
-/// The catalogue's entry of the bundle that holds the asset, if it has one.
-const BundleInfo* BundleOf(const std::string& assetName) {
-    const AssetInfo* asset = Mod::Resource->TryGetAssetInfo(ResourceName(assetName));
-    return asset ? Mod::Resource->TryGetBundleInfo(asset->BundleName) : nullptr;
+using LaunchNeeds::BundleOf;
+
+constexpr std::string_view kLoadFailure = "Can not load {0} '{1}' with error message '{2}'.";
+
+/// Whether the asset comes from the read-write store, which has a shipped copy to give way to.
+bool IsOfTheStore(const std::string& assetName) {
+    const BundleInfo* bundle = BundleOf(assetName);
+    return bundle && !bundle->StorageInReadOnly;
 }
 
 }  // namespace
@@ -49,12 +53,18 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
     if (_failed) return;
     for (const auto& [assetName, isLoaded] : _loadedFlag)
         if (!isLoaded) return;
-    for (const std::string_view table : LaunchNeeds::Tables()) {
-        if (const std::string lacking = LaunchNeeds::Lacking(table); !lacking.empty()) {
-            if (!GiveWay(AssetUtility::GetDataTableAsset(table), lacking)) Fail(lacking);
-            return;
-        }
-    }
+    // A table that cannot be loaded, or lacks what the launch needs, would end the game later, at
+    // the page that reads it. One of the store that is damaged has a whole copy to give way to.
+    const bool isLacking = PreloadedRows::Any([&]<class Row>(Row*) {
+        const std::string assetName = AssetUtility::GetDataTableAsset(Row::DataTableName);
+        std::string lacking = LaunchNeeds::Lacking(Row::DataTableName);
+        if (lacking.empty() && IsOfTheStore(assetName) && TableOf<Row>().DamagedCount() > 0)
+            lacking = engine::Format("The data table '{0}' is damaged.", Row::DataTableName);
+        if (lacking.empty()) return false;
+        if (!GiveWay(assetName, lacking)) Fail(lacking);
+        return true;
+    });
+    if (isLacking) return;
     // A failure is final: the next tick would otherwise start half a game again.
     try {
         InitGame();
@@ -110,9 +120,7 @@ void PreloadProcedure::MarkLoaded(const auto& e) {
 }
 
 void PreloadProcedure::ReportFailure(std::string_view kind, const auto& e) const {
-    if (IsMine(e.UserData))
-        Log::Error("Can not load {0} '{1}' with error message '{2}'.", kind, e.AssetName,
-                   e.Message);
+    if (IsMine(e.UserData)) Log::Error(kLoadFailure, kind, e.AssetName, e.Message);
 }
 
 void PreloadProcedure::OnLoadConfigSuccess(const ConfigMod::LoadSuccessEventArgs& e) {
@@ -128,9 +136,13 @@ void PreloadProcedure::OnLoadDataTableSuccess(const DataTableMod::LoadSuccessEve
 }
 
 void PreloadProcedure::OnLoadDataTableFailure(const DataTableMod::LoadFailureEventArgs& e) {
-    ReportFailure("data table", e);
-    // The game goes on without it, unless it is one that the launch needs: see OnTick.
-    if (IsMine(e.UserData)) _loadedFlag[e.AssetName] = true;
+    if (!IsMine(e.UserData)) return;
+    // OnTick gives way to the shipped copy, or ends the launch with an error.
+    if (IsOfTheStore(e.AssetName))
+        Log::Warning(kLoadFailure, "data table", e.AssetName, e.Message);
+    else
+        ReportFailure("data table", e);
+    _loadedFlag[e.AssetName] = true;
 }
 
 void PreloadProcedure::OnLoadDictionarySuccess(const LocalizationMod::LoadSuccessEventArgs& e) {

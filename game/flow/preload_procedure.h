@@ -6,9 +6,9 @@
 #include "game/flow/base_procedure.h"
 
 /// Loads the binary tables, then restores the player and starts the game's services. A table that
-/// the launch needs, and that lacks what it needs, gives way to the shipped copy when it came from
-/// the read-write store; otherwise the game quits with an error that names it. So it does when the
-/// start fails.
+/// cannot be loaded, or lacks what the launch needs, gives way to the shipped copy when it came
+/// from the read-write store, and so does one of the store that is damaged; otherwise the game
+/// quits with an error that names it. So it does when the start fails.
 class PreloadProcedure final : public BaseProcedure {
 public:
     // Each adds one more asset to wait for.

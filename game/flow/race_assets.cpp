@@ -36,7 +36,10 @@ void RaceAssets::LoadGameResource() {
     for (const auto& [path, isLoaded] : race->LoadDic) Mod::Resource->LoadAsset(path, callbacks);
 }
 
-void RaceAssets::Fail(const std::string& assetName, const std::string& message) {
+void RaceAssets::FailScene(const std::string& assetName, const std::string& message) {
+    Log::Error("Load scene '{0}' failure, error message '{1}'.", assetName, message);
+    // Waiting on would keep the loading form up for good: a race without its scene ends as one
+    // without its cars does.
     if (const auto& race = PlayerAssetsDataModule::Get().GameDataToLoad)
         race->FailDic[assetName] = message;
 }

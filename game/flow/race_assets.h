@@ -10,8 +10,8 @@ namespace RaceAssets {
 void LoadGameResource();
 bool AreLoaded();
 
-/// Counts the race's scene, or another asset that it cannot be run without, as failed.
-void Fail(const std::string& assetName, const std::string& message);
+/// Logs that the race's scene cannot be loaded, and counts it among the assets that failed.
+void FailScene(const std::string& assetName, const std::string& message);
 
 /// When one of them could not be loaded, and no scene is loading: says which, unloads the race's
 /// scene and returns true. The race cannot be run then, and the caller takes the player back to the

@@ -124,11 +124,9 @@ void SwitchSceneProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventAr
 
 void SwitchSceneProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {
     if (!IsMine(e.UserData)) return;
-    Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
-    // Waiting on would keep the loading form up for good: a race without its scene ends as one
-    // without its cars does.
+    // The end of the game names the scene and the failure.
     if (IsToMenu()) return CannotShowTheGarage(e.AssetName, e.Message);
-    RaceAssets::Fail(e.AssetName, e.Message);
+    RaceAssets::FailScene(e.AssetName, e.Message);
     _stage = LoadingGameResources;
 }
 

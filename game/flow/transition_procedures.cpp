@@ -71,10 +71,7 @@ void MenuToGameProcedure::OnLoadSceneSuccess(const SceneMod::LoadSuccessEventArg
 
 void MenuToGameProcedure::OnLoadSceneFailure(const SceneMod::LoadFailureEventArgs& e) {
     if (!IsMine(e.UserData)) return;
-    Log::Error("Load scene '{0}' failure, error message '{1}'.", e.AssetName, e.Message);
-    // Waiting on would keep the loading form up for good: a race without its scene ends as one
-    // without its cars does.
-    RaceAssets::Fail(e.AssetName, e.Message);
+    RaceAssets::FailScene(e.AssetName, e.Message);
     currentGameState = LoadGameState::LoadingGameRes;
 }
 

@@ -10,9 +10,9 @@
 namespace Bastrel {
 
 template <class T>
-using ByBundle = std::map<BundleName, T, BundleNameComparer>;
+using ByBundle = std::map<BundleName, T, NameOrder<BundleName>>;
 template <class T>
-using ByAsset = std::map<ResourceName, T, ResourceNameComparer>;
+using ByAsset = std::map<ResourceName, T, NameOrder<ResourceName>>;
 
 /// A bundle that can be loaded now.
 struct BundleInfo {

@@ -67,7 +67,7 @@ std::optional<int> ParseVersionListHeader(ByteReader& reader, std::string_view a
 
 std::vector<BundleRecord> ReadVersionListBody(ByteReader& reader, std::string_view variant) {
     std::vector<BundleRecord> bundles;
-    std::set<ResourceName, ResourceNameComparer> seen;
+    std::set<ResourceName, NameOrder<ResourceName>> seen;
     // A dependency without a name takes one byte, so a list may hold millions: one error for all.
     int64_t unnamed = 0;
     const auto readDependency = [&] {

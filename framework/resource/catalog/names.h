@@ -2,21 +2,15 @@
 
 // The names of assets and of bundles. Both are compared ignoring case.
 
-#include <atomic>
 #include <string>
 
 #include "engine/base/text.h"
 
 namespace Bastrel {
 
-/// Every comparison of two names, counted so that a test can bound the work of a pass over the
-/// lists without timing it.
-inline std::atomic<int64_t> NameComparisons = 0;
-
 template <class Name>
 struct CaselessName {
     int CompareTo(const Name& other) const {
-        NameComparisons.fetch_add(1, std::memory_order_relaxed);
         return engine::CompareIgnoreCase(static_cast<const Name&>(*this).ToString(),
                                          other.ToString());
     }
@@ -64,19 +58,31 @@ private:
     std::string _variant;
 };
 
-/// Orders the keys of a map or set.
+/// Compares names for the maps and sets keyed by them. One of another kind may order a map
+/// made with it, as a test's does to count the comparisons of a pass over the lists.
 template <class Name>
-struct NameComparer {
+class NameComparer {
+public:
     static const NameComparer Default;
 
-    bool Equals(const Name& a, const Name& b) const { return a == b; }
+    virtual ~NameComparer() = default;
+
+    bool Equals(const Name& a, const Name& b) const { return Compare(a, b) == 0; }
     int GetHashCode(const Name& name) const { return name.GetHashCode(); }
-    int Compare(const Name& a, const Name& b) const { return a.CompareTo(b); }
-    bool operator()(const Name& a, const Name& b) const { return Compare(a, b) < 0; }
+    virtual int Compare(const Name& a, const Name& b) const { return a.CompareTo(b); }
 };
 
 template <class Name>
-const NameComparer<Name> NameComparer<Name>::Default{};
+constinit const NameComparer<Name> NameComparer<Name>::Default{};
+
+/// The order of a map or set keyed by names: by NameComparer::Default unless it is made with
+/// another comparer, which must outlive it.
+template <class Name>
+struct NameOrder {
+    const NameComparer<Name>* comparer = &NameComparer<Name>::Default;
+
+    bool operator()(const Name& a, const Name& b) const { return comparer->Compare(a, b) < 0; }
+};
 
 using ResourceNameComparer = NameComparer<ResourceName>;
 using BundleNameComparer = NameComparer<BundleName>;

@@ -214,10 +214,12 @@ struct Music_levelMusicTable final : DataRowBase {
 };
 
 /// A list of row types, to do the same for each: `RowTypes<Car_car, Level_level>::Each(f)` calls
-/// `f(static_cast<Car_car*>(nullptr))`, then the same for Level_level.
+/// `f(static_cast<Car_car*>(nullptr))`, then the same for Level_level. `Any` stops at the first
+/// for which `f` is true.
 template <class... Rows>
 struct RowTypes {
     static void Each(auto&& function) { (function(static_cast<Rows*>(nullptr)), ...); }
+    static bool Any(auto&& predicate) { return (predicate(static_cast<Rows*>(nullptr)) || ...); }
 };
 
 using EveryRowType =

@@ -250,6 +250,16 @@ TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
     }
 }
 
+/// Counts what it compares.
+template <class Name>
+struct CountingComparer final : NameComparer<Name> {
+    int Compare(const Name& a, const Name& b) const override {
+        ++count;
+        return NameComparer<Name>::Compare(a, b);
+    }
+    mutable int64_t count = 0;
+};
+
 // Each list names 3,000 bundles, and one of them again and again in any case: the check compares
 // names a few times for each entry, as its maps need, and warns once of each repeat.
 TEST_F(BundleCheck, ListsOfManyBundlesCostAFewComparisonsAnEntryAndRepeatsWarnOnce) {
@@ -272,9 +282,15 @@ TEST_F(BundleCheck, ListsOfManyBundlesCostAFewComparisonsAnEntryAndRepeatsWarnOn
          "KQR\3" + Int(kBundles + 1000) + copies + copyRepeats);
     stage->dataDir.Write("list.dat", "KQR\3" + Int(kBundles + 1000) + gone + goneRepeats);
 
-    const int64_t before = NameComparisons;
+    // The catalogue's maps, ordered by a comparer that counts.
+    static const CountingComparer<BundleName> bundleNames;
+    ResourceMod& resources = stage->resources;
+    resources.BundleInfos = ByBundle<BundleInfo>(NameOrder<BundleName>{&bundleNames});
+    for (auto* copies : {&resources.ReadOnlyBundleInfos, &resources.ReadWriteBundleInfos})
+        *copies = ByBundle<BundleCopy>(NameOrder<BundleName>{&bundleNames});
     const BundleCheckComplete result = stage->Check().value();
-    EXPECT_LT(NameComparisons - before, 100 * 3 * kBundles);
+    EXPECT_GT(bundleNames.count, kBundles);
+    EXPECT_LT(bundleNames.count, 100 * 3 * kBundles);
     EXPECT_EQ(result.RemovedCount, kBundles + 1);
     EXPECT_EQ(stage->resources.BundleInfos.size(), kBundles + 1);
 

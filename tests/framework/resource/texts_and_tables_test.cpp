@@ -94,6 +94,14 @@ TEST_F(TextsAndTables, ATableThatCountsMoreRecordsThanItHoldsKeepsThoseItHolds) 
 }
 
 TEST_F(TextsAndTables, DamagedTablesAndDictionariesEndInOneMessage) {
+    EXPECT_EQ(tables.Create<Pair>({}).Count(), 0);
+    EXPECT_EQ(stage.log.Take("Bytes is invalid: the data table 'Bastrel.Pair' has none."), 1);
+    tables.Remove<Pair>();
+    tables.Create<Pair>(engine::AsBytes(kPairs).first(3));
+    EXPECT_EQ(stage.log.Take("Bytes is too small: the data table 'Bastrel.Pair' has 3, and its "
+                             "count takes 4."),
+              1);
+    tables.Remove<Pair>();
     for (size_t size = 1; size < kPairs.size(); ++size) {
         EXPECT_LE(tables.Create<Pair>(engine::AsBytes(kPairs).first(size)).Count(), 2);
         EXPECT_EQ(stage.log.Take("Bytes is too small") + stage.log.Take("Pair: The data ends"), 1);

@@ -12,6 +12,7 @@
 #include "game/flow/menu_procedure.h"
 #include "game/flow/preload_procedure.h"
 #include "game/legacy/game_race_data.h"
+#include "tests/game/garage/garage_game.h"
 #include "tests/support/built_content.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
@@ -123,24 +124,28 @@ TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
 TEST(Launch, EndsWithOneErrorWhenATableThatTheGameNeedsIsEmptyOrMissing) {
     constexpr const char* kCommonData = "tables/Commondata_CommonData.rows.tsv";
     constexpr const char* kValues = "Id\tNote\tType\tNum\n";
-    BuiltContent content = BuiltContent::OfTheGame({{kCommonData, kValues}});
+    BuiltContent content = BuiltContent::OfTheGame({});
     const auto write = [&](const char* file, std::string text) {
         return [&content, file, text] { content.sources.Write(file, text); };
     };
+    const auto remove = [&](const char* file) {
+        return [&content, file] { std::filesystem::remove(content.sources / file); };
+    };
     // Each lacks what the game needs in a table that it checks before those of the cases above.
+    // The first is read by no page on the way to the garage.
     const struct {
         std::function<void()> change;
         const char* reason;
     } cases[] = {
-        {[] {}, "The data table 'Commondata_CommonData' has no rows."},
+        {remove("tables/Track_track.rows.yaml"), "The data table 'Track_track' cannot be loaded."},
+        {write(kCommonData, kValues), "The data table 'Commondata_CommonData' has no rows."},
         {write(kCommonData, std::string(kValues) + "2\tGoldInterval\t1\t4\n"),
          "The data table 'Commondata_CommonData' lacks what the game needs: there is no value 1 "
          "(DefGold)."},
         {write(kCommonData, std::string(kValues) + "1\tDefGold\t1\t600\n2\tGoldInterval\t1\t0\n"),
          "The data table 'Commondata_CommonData' lacks what the game needs: value 2 (GoldInterval) "
          "is '0', which is not a whole number of seconds, from 1 to 2147483."},
-        {[&] { std::filesystem::remove(content.sources / "tables/Car_car.rows.tsv"); },
-         "The data table 'Car_car' cannot be loaded."},
+        {remove("tables/Car_car.rows.tsv"), "The data table 'Car_car' cannot be loaded."},
         {write("tables/UIForms_uiformTable.rows.tsv",
                "Id\tAssetName\tUiGroupName\tAllowMultiInstance\tPauseCoveredUIForm\n"
                "1\tLoadingForm\tThird\t0\t0\n2\tMenuForm\tNowhere\t0\t0\n"),
@@ -195,20 +200,10 @@ TEST(Launch, EndsWithOneErrorWhenTheGarageCannotBeShownFromADamagedInstall) {
     }
 }
 
-TEST(Launch, GoesOnWithoutATableThatItDoesNotNeedAndCannotLoad) {
-    BuiltContent content = BuiltContent::OfTheGame({});
-    std::filesystem::remove(content.sources / "tables/Track_track.rows.yaml");
-    content.Rebuild();
-    drive::Driver game({.launch = {.assetDir = content.AssetDir()}});
-    drive::Script(
-        "wait-for MenuForm\nexpect-log \"Can not load data table "
-        "'Assets/GamePlay/_Resources/DataTables/Track_track.bytes'\"")
-        .Play(game);
-}
-
-/// Writes a read-write store whose tables are the shipped ones but for one, and whose lists agree
-/// with its bundle.
-void WriteStoreWithTable(const TempDir& store, std::string_view table, engine::ByteView bytes) {
+/// Writes a read-write store whose tables are the shipped ones but for one, which has those bytes
+/// or is left out, and whose lists agree with its bundle.
+void WriteStoreWithTable(const TempDir& store, std::string_view table,
+                         std::optional<engine::ByteView> bytes) {
     const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
     const auto bundle =
         engine::Bundle::Open(shipped + "tables.dat", {}, Bastrel::ListFormat::BundleOffset);
@@ -216,8 +211,9 @@ void WriteStoreWithTable(const TempDir& store, std::string_view table, engine::B
     for (const std::string& name : bundle->Names<engine::TextAsset>()) {
         const auto text = std::static_pointer_cast<engine::TextAsset>(bundle->Load(name));
         const bool isChanged = name == AssetUtility::GetDataTableAsset(table);
+        if (isChanged && !bytes) continue;
         assets.push_back(engine::PackAsset(name, engine::FullTypeName(typeid(engine::TextAsset)),
-                                           isChanged ? bytes : engine::ByteView(text->bytes)));
+                                           isChanged ? *bytes : engine::ByteView(text->bytes)));
     }
     std::vector<const engine::PackedAsset*> packed;
     for (const auto& asset : assets) packed.push_back(&asset);
@@ -258,6 +254,14 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
          "The data table 'Commondata_CommonData' lacks what the game needs: value 2 (GoldInterval) "
          "is 'soon', which is not a whole number of seconds, from 1 to 2147483.",
          0},
+        {"Car_car",
+         TableBytes(2)
+             .Row({1, 3001, "120", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f})
+             .Row({3, 3003, "7500", 9, "44", 3, 0, 3, 960, 0.2f, 0.2f, 0.2f, 0.2f})
+             .bytes,
+         "The data table 'Car_car' lacks what the game needs: car 3 comes where car 2 belongs.", 0},
+        {"Airdrop_airdrop", TableBytes(0).bytes, "The data table 'Airdrop_airdrop' has no rows.",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -279,6 +283,37 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
         EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
         EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
         stage.log.Take("[Corvane] (Mod)");
+    }
+}
+
+TEST(Launch, ATableOfTheStoreThatCannotBeLoadedOrIsDamagedGivesWayToTheShippedOne) {
+    // The exchange is a table that the launch reads nothing of, and the page that reads it shows
+    // its offers.
+    const engine::Bytes empty;
+    const engine::Bytes cut = TableBytes(2).Row({1, 4021, 4022, 1, 20, 1800}).bytes;
+    const struct {
+        std::optional<engine::ByteView> bytes;
+        const char* reason;
+        const char* damage;
+    } cases[] = {
+        {std::nullopt, "cannot be loaded.", "Can not load data table"},
+        {empty, "is damaged.", "Bytes is invalid: the data table 'Exchange_exchange' has none."},
+        {cut, "is damaged.", "Bytes is too small for 2 records of 'Exchange_exchange'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const TempDir store;
+        WriteStoreWithTable(store, "Exchange_exchange", c.bytes);
+        GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
+        game.ExpectLog(c.damage);
+        game.ExpectLog(
+            std::string("The bundle 'tables' in the read-write store is dropped from it, and the "
+                        "shipped copy is used instead. The data table 'Exchange_exchange' ") +
+            c.reason);
+        EXPECT_FALSE(std::filesystem::exists(store / "tables.dat"));
+        game.Tap("BtnTimePop");
+        game.Wait(1);
+        game.Expect("Offer3", "Truck of gold");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/garage/forms/shop/diamond_to_gold_form.h"
 
 #include "engine/base/describe.h"
+#include "framework/core/log.h"
 #include "game/data/assets/sound_extension.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/tables/number_utility.h"
@@ -59,9 +60,15 @@ void DiamondToGoldForm::OnOpen(const std::any& userData) {
 
 void DiamondToGoldForm::Init() {
     for (const Exchange_exchange* row : TableOf<Exchange_exchange>().Records()) {
-        DiamondToGoldItem& item = *m_Items.at(row->Id - 1);
-        item.SetID(row->Id);
-        item.Refresh();
+        // A downloaded table may offer more than the layout has places for.
+        const int slot = row->Id - 1;
+        if (slot < 0 || slot >= std::ssize(m_Items) || !m_Items[slot]) {
+            Bastrel::Log::Warning("The exchange form has no place for offer {0}: it has {1}.",
+                                  row->Id, m_Items.size());
+            continue;
+        }
+        m_Items[slot]->SetID(row->Id);
+        m_Items[slot]->Refresh();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/garage/forms/shop/shop_form.h"
 #include "game/garage/merge_utility.h"
 #include "tests/game/garage/garage_game.h"
+#include "tests/support/table_bytes.h"
 
 namespace {
 
@@ -97,4 +98,20 @@ TEST(Exchange, SellsIncomeForDiamondsAsOftenAsTheyLast) {
     game.Expect("ToastForm", "Not enough diamonds");
     EXPECT_EQ(game.Assets().Diamond, 0);
     EXPECT_EQ(game.Assets().Gold / worth, 2);
+}
+
+TEST(Exchange, LeavesOutAnOfferThatItHasNoPlaceFor) {
+    GarageGame game({.cars = {5}});
+    Bastrel::Mod::DataTable->Remove<Exchange_exchange>();
+    Bastrel::Mod::DataTable->Create<Exchange_exchange>(TableBytes(3)
+                                                           .Row({0, 4023, 4024, 1, 65, 7200})
+                                                           .Row({99, 4023, 4024, 1, 65, 7200})
+                                                           .Row({1, 4021, 4022, 1, 20, 1800})
+                                                           .bytes);
+    game.Tap("BtnTimePop");
+    game.Wait(1);
+    game.Expect("Offer1", "Pouch of gold");
+    for (const int offer : {0, 99})
+        game.ExpectLog(
+            engine::Format("The exchange form has no place for offer {0}: it has 3.", offer));
 }
