@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/console.h"
+#include "engine/base/files.h"
 
 namespace engine {
 namespace {
@@ -117,13 +118,6 @@ std::optional<std::string> NotAFile(const std::string& path) {
     if (S_ISFIFO(facts.st_mode)) return "it is a named pipe, not a file";
     if (S_ISCHR(facts.st_mode) || S_ISBLK(facts.st_mode)) return "it is a device, not a file";
     return "it is not a file";
-}
-
-/// `path` with the first number that names nothing yet: "preferences.db.unreadable-1".
-std::string FreeName(const std::string& path, std::string_view kind) {
-    for (int number = 1;; ++number)
-        if (std::string name = fmt::format("{}.{}-{}", path, kind, number); !Occupied(name))
-            return name;
 }
 
 std::string Quoted(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/resources.h"
 #include "framework/resource/catalog/lists.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/resource_mod.h"
@@ -15,6 +16,7 @@
 #include "tests/support/built_content.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/patience.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
@@ -193,6 +195,52 @@ TEST(Launch, EndsWithOneErrorWhenTheGarageCannotBeShownFromADamagedInstall) {
         }
         EXPECT_TRUE(game.GetHost().IsQuitRequested());
     }
+}
+
+TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
+    const struct {
+        const char* file;
+        const char* ending;  ///< How the last error begins.
+    } cases[] = {
+        {"bundles/version.dat", "The game cannot start: the list of its shipped bundles"},
+        {"bundles/tables.dat", "The game cannot start. The data table"},
+        {"bundles/forms.dat", "The game cannot start. The garage cannot be shown without"},
+        {"bundles/scenes/Menu.dat", "The game cannot start. The garage cannot be shown without"},
+    };
+    for (const auto& c : cases) {
+        const auto assets = AssetsWithPipes({c.file});
+        const std::string pipe = assets->Path() + "/" + c.file;
+        const auto endsWithTheError = [&] {
+            LogWatch log;
+            drive::Driver game({.launch = {.assetDir = assets->Path()}});
+            try {
+                drive::Script("wait-for MenuForm").Play(game);
+            } catch (const drive::Failure& failure) {
+                EXPECT_THAT(failure.what(), testing::HasSubstr(c.ending));
+            }
+            EXPECT_TRUE(game.GetHost().IsQuitRequested());
+            EXPECT_GE(log.Take(pipe + "' cannot be opened. It is a named pipe, not a file.") +
+                          log.Take(pipe + "': it is a named pipe, not a file."),
+                      1);
+            log.Take("");
+            return !testing::Test::HasFailure();
+        };
+        // Each runs on its own, so that a wait on the pipe fails the case instead of the run.
+        EXPECT_TRUE(EndsWithin(20, endsWithTheError)) << c.file;
+    }
+
+    const auto assets = AssetsWithPipes({engine::Resources::kFileName});
+    const auto refusesTheBuiltInBundle = [&] {
+        try {
+            drive::Driver game({.launch = {.assetDir = assets->Path()}});
+        } catch (const engine::DataError& failure) {
+            return std::string_view(failure.what())
+                .ends_with(std::string(engine::Resources::kFileName) +
+                           "' cannot be opened. It is a named pipe, not a file.");
+        }
+        return false;
+    };
+    EXPECT_TRUE(EndsWithin(20, refusesTheBuiltInBundle));
 }
 
 TEST(Launch, GoesOnWithoutATableThatItDoesNotNeedAndCannotLoad) {
