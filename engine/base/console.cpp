@@ -71,21 +71,18 @@ std::FILE* MakeNew(const std::string& path, std::string& reason) {
     return stream;
 }
 
-/// Moves what stands at `path` and is not a file (a folder, a pipe, a device, a link) to a name of
-/// its own beside it, and adds to `warnings` what was there and where it went. False, with the
-/// reason, when it cannot be moved.
+/// Sets aside what is not a file in the place of a log, and adds to `warnings` what was there and
+/// where it went. False, with the reason, when it cannot be moved.
 bool SetAsideWhatIsInTheWay(const std::string& path, std::vector<std::string>& warnings,
                             std::string& reason) {
-    const auto inTheWay = NotARegularFile(path, Links::NotFollowed);
-    if (!inTheWay) return true;
-    const std::string aside = FreeName(path, "unreadable");
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        reason = fmt::format("'{}' is in the way: {}, and it cannot be set aside: {}", path,
-                             *inTheWay, std::strerror(errno));
+    try {
+        if (auto warning = SetAsideIfNotAFile(path, "unreadable"))
+            warnings.push_back(std::move(*warning));
+        return true;
+    } catch (const std::system_error& failure) {
+        reason = failure.what();
         return false;
     }
-    warnings.push_back(fmt::format("'{}' is set aside as '{}' ({}).", path, aside, *inTheWay));
-    return true;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -98,6 +99,17 @@ std::string FreeName(const std::string& path, std::string_view kind) {
         std::string name = path + "." + std::string(kind) + "-" + std::to_string(number);
         if (lstat(name.c_str(), &facts) != 0) return name;
     }
+}
+
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind) {
+    const auto inTheWay = NotARegularFile(path, Links::NotFollowed);
+    if (!inTheWay) return std::nullopt;
+    const std::string aside = FreeName(path, kind);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw std::system_error(
+            errno, std::generic_category(),
+            "'" + path + "' is in the way: " + *inTheWay + ", and it cannot be set aside");
+    return "'" + path + "' is set aside as '" + aside + "' (" + *inTheWay + ").";
 }
 
 std::optional<Bytes> ReadFile(const std::string& path) {

@@ -62,6 +62,12 @@ std::optional<std::string> NotARegularFile(const std::string& path, Links links 
 /// "preferences.db.unreadable-1".
 std::string FreeName(const std::string& path, std::string_view kind);
 
+/// Moves what stands at `path` and is not a regular file (a folder, a pipe, a device, a link) to
+/// FreeName(path, kind). Nothing when nothing had to move, else a sentence that says what was
+/// there and where it went. Throws std::system_error, saying what is in the way, when it cannot
+/// be moved.
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind);
+
 /// The whole file; nothing when it cannot be read, or is not a regular file.
 std::optional<Bytes> ReadFile(const std::string& path);
 
