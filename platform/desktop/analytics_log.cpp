@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/console.h"
@@ -24,10 +25,19 @@ void AnalyticsLog::Append(std::string_view table, std::string_view record) {
     std::string failure;
     std::error_code unknown;
     if (const auto size = std::filesystem::file_size(m_Path, unknown);
-        !unknown && size >= kMaxBytes &&
-        std::rename(m_Path.c_str(), (m_Path + ".old").c_str()) != 0)
-        // Appended to, it would grow without bound.
-        failure = engine::Format("it cannot become {0}.old ({1})", m_Path, std::strerror(errno));
+        !unknown && size >= kMaxBytes) {
+        // A full file that stays would grow without bound; a folder where the last one goes would
+        // keep it for good.
+        const std::string old = m_Path + ".old";
+        try {
+            if (const auto warning = engine::SetAsideIfNotAFile(old, "unreadable"))
+                engine::Console::Warning(*warning);
+            if (std::rename(m_Path.c_str(), old.c_str()) != 0)
+                failure = engine::Format("it cannot become {0} ({1})", old, std::strerror(errno));
+        } catch (const std::system_error& inTheWay) {
+            failure = inTheWay.what();
+        }
+    }
 
     const std::string line = std::string(table).append("\t").append(record).append("\n");
     if (failure.empty()) {
