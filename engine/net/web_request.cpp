@@ -30,11 +30,12 @@ class PartialFile {
 public:
     explicit PartialFile(std::string path) : m_Path(std::move(path)) {
         // The lock tells the file of a running download from one that a killed game left behind.
-        // What is not a file under a name, a named pipe or a folder, is passed over as a download's
-        // file in use is.
+        // What is not a file of ours under a name (a named pipe, a folder, a link) is passed over
+        // as a download's file in use is.
         for (int number = 1; !m_File; ++number) {
             m_PartialPath = fmt::format("{}.partial-{}", m_Path, number);
-            OpenedFile opened = OpenRegularFile(m_PartialPath, O_WRONLY | O_APPEND | O_CREAT);
+            OpenedFile opened =
+                OpenRegularFile(m_PartialPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
             if (opened.fault == FileFault::NotAFile) continue;
             if (!opened) {
                 m_Reason = opened.reason;

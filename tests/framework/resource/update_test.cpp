@@ -352,13 +352,16 @@ TEST(Downloads, PassOverWhatIsNotAFileWhereTheirPartialFileWouldGo) {
     const std::string file = stage.dataDir / "file";
     ASSERT_EQ(mkfifo((file + ".partial-1").c_str(), 0600), 0);
     std::filesystem::create_directory(file + ".partial-2");
+    stage.dataDir.Write("elsewhere", "untouched");
+    std::filesystem::create_symlink("elsewhere", file + ".partial-3");
     const auto downloaded = [&] {
         const Heard<DownloadMod::SuccessEventArgs> successes;
         downloads.AddTask(file, server.root + "file", {}, 0);
         return Eventually(stage, [&] { return !successes.empty(); }) &&
-               engine::ReadFile(file) == engine::Bytes{'b', 'y', 't', 'e', 's'};
+               engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})) == "bytes";
     };
     EXPECT_TRUE(EndsWithin(20, downloaded));
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage.dataDir / "elsewhere").value()), "untouched");
 }
 
 TEST(ResourceList, IsWrittenOverWhatIsNotAFileInItsPlaceOrItsBackupsPlace) {
