@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/bytes.h"
+#include "engine/base/files.h"
 
 namespace engine {
 
@@ -12,10 +13,9 @@ namespace engine {
 /// anyone holds it: after its bundle has closed, and after the file has been replaced or removed.
 class BundleFile {
 public:
-    /// Throws DataError, with the system's reason, when it cannot be opened.
+    /// Throws DataError, with the system's reason, when it cannot be opened or is not a regular
+    /// file; a named pipe in its place is refused at once rather than waited on.
     explicit BundleFile(const std::string& path);
-    BundleFile(const BundleFile&) = delete;
-    ~BundleFile();
 
     size_t Size() const { return m_Size; }
 
@@ -24,7 +24,7 @@ public:
     void ReadInto(size_t offset, std::span<uint8_t> bytes) const;
 
 private:
-    int m_Descriptor = -1;
+    FileDescriptor m_File;
     size_t m_Size = 0;
 };
 

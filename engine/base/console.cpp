@@ -14,7 +14,9 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "engine/base/files.h"
 #include "engine/base/type.h"
 
 namespace engine {
@@ -55,18 +57,32 @@ int Print(std::FILE* to, Severity severity, std::string_view text) {
 }
 
 /// A file of its own at `path`, never one that was there or that a link there leads to. Null, with
-/// errno set, when there is something in the way.
-std::FILE* MakeNew(const std::string& path) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0) return nullptr;
-    std::FILE* stream = fdopen(file, "w");
+/// the reason, when there is something in the way.
+std::FILE* MakeNew(const std::string& path, std::string& reason) {
+    OpenedFile opened = OpenRegularFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    std::FILE* stream = opened ? fdopen(opened.file.Get(), "w") : nullptr;
     if (!stream) {
-        close(file);
+        reason = opened ? std::strerror(errno) : opened.reason;
         return nullptr;
     }
+    opened.file.Release();
     // A crash keeps all the lines that led to it.
     setvbuf(stream, nullptr, _IOLBF, 0);
     return stream;
+}
+
+/// Sets aside what is not a file in the place of a log, and adds to `warnings` what was there and
+/// where it went. False, with the reason, when it cannot be moved.
+bool SetAsideWhatIsInTheWay(const std::string& path, std::vector<std::string>& warnings,
+                            std::string& reason) {
+    try {
+        if (auto warning = SetAsideIfNotAFile(path, "unreadable"))
+            warnings.push_back(std::move(*warning));
+        return true;
+    } catch (const std::system_error& failure) {
+        reason = failure.what();
+        return false;
+    }
 }
 
 }  // namespace
@@ -116,18 +132,29 @@ void Console::Flush() {
 void Console::PrintFrom(Severity lowest) { lowestPrinted = lowest; }
 
 void Console::KeepIn(const std::string& path, const std::string& previous, int64_t mostBytes) {
+    // The last run's log becomes the previous one. Anything else in the place of either is kept
+    // aside, so that it never takes the place of a log for good.
+    std::vector<std::string> warnings;
+    std::string reason;
     struct stat facts {};
-    if (lstat(path.c_str(), &facts) == 0) std::rename(path.c_str(), previous.c_str());
-    std::FILE* file = MakeNew(path);
-    const int failure = errno;
+    bool isClear = SetAsideWhatIsInTheWay(path, warnings, reason);
+    if (isClear && lstat(path.c_str(), &facts) == 0) {
+        isClear = SetAsideWhatIsInTheWay(previous, warnings, reason);
+        if (isClear && std::rename(path.c_str(), previous.c_str()) != 0) {
+            reason =
+                fmt::format("the last log cannot become '{}': {}", previous, std::strerror(errno));
+            isClear = false;
+        }
+    }
+    std::FILE* file = isClear ? MakeNew(path, reason) : nullptr;
     {
         KeptLog& kept = Kept();
         const std::lock_guard guard(kept.lock);
         kept.file.reset(file);
         kept.bytesLeft = mostBytes;
     }
-    if (!file)
-        Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, std::strerror(failure)));
+    for (const std::string& warning : warnings) Warning(warning);
+    if (!file) Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, reason));
 }
 
 }  // namespace engine

@@ -30,8 +30,10 @@ public:
     static void PrintFrom(Severity lowest);
 
     /// From now on every message, whatever its severity, also goes to `path`, which is made anew:
-    /// what was there is first moved to `previous`. When the file cannot be made, a warning says so
-    /// and messages are only printed. The file stays open to the end of the program, or until the
+    /// the file that was there is first moved to `previous`. What is not a file (a folder, a pipe,
+    /// a device, a link) in the place of either is set aside beside it as `path.unreadable-1` (the
+    /// first free number), with a warning. When the file cannot be made, a warning says why and
+    /// messages are only printed. The file stays open to the end of the program, or until the
     /// next call. Once the file holds `mostBytes`, a last line says so and it takes no more, so
     /// that a message repeated every frame cannot fill the disk.
     static void KeepIn(const std::string& path, const std::string& previous,

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -78,33 +80,59 @@ OpenedFile OpenRegularFile(const std::string& path, int flags, unsigned mode) {
     }
     fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     opened.file = std::move(file);
+    opened.size = static_cast<size_t>(facts.st_size);
     return opened;
 }
 
-std::optional<std::string> NotARegularFile(const std::string& path) {
+std::optional<std::string> NotARegularFile(const std::string& path, Links links) {
     struct stat facts {};
     if (lstat(path.c_str(), &facts) != 0) return std::nullopt;
+    if (S_ISLNK(facts.st_mode) && links == Links::NotFollowed) return "it is a link, not a file";
     if (stat(path.c_str(), &facts) != 0) return "it is a link that leads nowhere";
     if (S_ISREG(facts.st_mode)) return std::nullopt;
     return KindOf(facts.st_mode);
 }
 
-std::optional<Bytes> ReadFile(const std::string& path) {
-    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
-    if (!opened) return std::nullopt;
+std::string FreeName(const std::string& path, std::string_view kind) {
     struct stat facts {};
-    if (fstat(opened.file.Get(), &facts) != 0) return std::nullopt;
-    Bytes bytes(static_cast<size_t>(facts.st_size));
+    for (int number = 1;; ++number) {
+        std::string name = path + "." + std::string(kind) + "-" + std::to_string(number);
+        if (lstat(name.c_str(), &facts) != 0) return name;
+    }
+}
+
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind) {
+    const auto inTheWay = NotARegularFile(path, Links::NotFollowed);
+    if (!inTheWay) return std::nullopt;
+    const std::string aside = FreeName(path, kind);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw std::system_error(
+            errno, std::generic_category(),
+            "'" + path + "' is in the way: " + *inTheWay + ", and it cannot be set aside");
+    return "'" + path + "' is set aside as '" + aside + "' (" + *inTheWay + ").";
+}
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+    return ReadFileWithin(path, SIZE_MAX).bytes;
+}
+
+FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened) return {.reason = opened.reason};
+    if (opened.size > mostBytes)
+        return {.reason = "it has " + std::to_string(opened.size) + " bytes, more than " +
+                          std::to_string(mostBytes)};
+    Bytes bytes(opened.size);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = read(opened.file.Get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) return {.reason = std::strerror(errno)};
         if (got == 0) break;  // Cut short while we read: what is there is all there is.
         done += static_cast<size_t>(got);
     }
     bytes.resize(done);
-    return bytes;
+    return {.bytes = std::move(bytes)};
 }
 
 void WriteFile(const std::string& path, ByteView bytes) {
@@ -125,7 +153,7 @@ void WriteFile(const std::string& path, ByteView bytes) {
         done += static_cast<size_t>(put);
     }
     if (close(opened.file.Release()) != 0) fail(errno, std::strerror(errno));
-    fs::rename(partial, path);
+    if (std::rename(partial.c_str(), path.c_str()) != 0) fail(errno, std::strerror(errno));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 
@@ -38,7 +39,8 @@ struct OpenedFile {
     FileFault fault = FileFault::None;
     int error = 0;  ///< The errno of the failure; EINVAL for something that is not a file.
     std::string
-        reason;  ///< The system's words, or what is there: "it is a named pipe, not a file".
+        reason;       ///< The system's words, or what is there: "it is a named pipe, not a file".
+    size_t size = 0;  ///< Bytes in the file when it was opened.
 
     explicit operator bool() const { return static_cast<bool>(file); }
 };
@@ -49,12 +51,34 @@ struct OpenedFile {
 /// blocking, as an ordinary file's is.
 OpenedFile OpenRegularFile(const std::string& path, int flags, unsigned mode = 0644);
 
+/// Whether a link at a path counts as what it leads to.
+enum class Links { Followed, NotFollowed };
+
 /// Why what is at `path` is not a regular file ("it is a folder, not a file"); nothing when it is
-/// one, or when nothing is there.
-std::optional<std::string> NotARegularFile(const std::string& path);
+/// one, or when nothing is there. Not followed, a link is "it is a link, not a file".
+std::optional<std::string> NotARegularFile(const std::string& path, Links links = Links::Followed);
+
+/// `path` with the first number that names nothing yet, for what is set aside of the kind:
+/// "preferences.db.unreadable-1".
+std::string FreeName(const std::string& path, std::string_view kind);
+
+/// Moves what stands at `path` and is not a regular file (a folder, a pipe, a device, a link) to
+/// FreeName(path, kind). Nothing when nothing had to move, else a sentence that says what was
+/// there and where it went. Throws std::system_error, saying what is in the way, when it cannot
+/// be moved.
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind);
 
 /// The whole file; nothing when it cannot be read, or is not a regular file.
 std::optional<Bytes> ReadFile(const std::string& path);
+
+/// A whole file that was read, or why it could not be.
+struct FileBytes {
+    std::optional<Bytes> bytes;
+    std::string reason;  ///< As OpenRegularFile tells it, or "it has 9 bytes, more than 5".
+};
+
+/// The whole file, when it is a regular file of at most `mostBytes`; a larger one is not read.
+FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
 /// new. Throws std::system_error, naming the path.

@@ -129,13 +129,6 @@ bool Occupied(const std::string& path) {
     return lstat(path.c_str(), &facts) == 0;
 }
 
-/// `path` with the first number that names nothing yet: "preferences.db.unreadable-1".
-std::string FreeName(const std::string& path, std::string_view kind) {
-    for (int number = 1;; ++number)
-        if (std::string name = fmt::format("{}.{}-{}", path, kind, number); !Occupied(name))
-            return name;
-}
-
 std::string Quoted(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);

@@ -1,12 +1,16 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -26,18 +30,36 @@ class PartialFile {
 public:
     explicit PartialFile(std::string path) : m_Path(std::move(path)) {
         // The lock tells the file of a running download from one that a killed game left behind.
+        // What is not a file of ours under a name (a named pipe, a folder, a link) is passed over
+        // as a download's file in use is.
         for (int number = 1; !m_File; ++number) {
             m_PartialPath = fmt::format("{}.partial-{}", m_Path, number);
-            m_File.reset(std::fopen(m_PartialPath.c_str(), "abe"));
-            if (!m_File) return;
-            if (flock(fileno(m_File.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-                m_File.reset();
+            OpenedFile opened =
+                OpenRegularFile(m_PartialPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+            if (opened.fault == FileFault::NotAFile) continue;
+            if (!opened) {
+                m_Reason = opened.reason;
+                return;
+            }
+            if (flock(opened.file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+            if (ftruncate(opened.file.Get(), 0) != 0) {
+                m_Reason = std::strerror(errno);
+                return;
+            }
+            m_File.reset(fdopen(opened.file.Get(), "ab"));
+            if (!m_File) {
+                m_Reason = std::strerror(errno);
+                return;
+            }
+            opened.file.Release();
         }
-        if (ftruncate(fileno(m_File.get()), 0) != 0) m_File.reset();
     }
     ~PartialFile() {
         if (m_File) std::remove(m_PartialPath.c_str());
     }
+
+    /// Why no file could be written; empty when one is.
+    const std::string& Reason() const { return m_Reason; }
 
     bool Append(ByteView bytes) {
         return m_File && std::fwrite(bytes.data(), 1, bytes.size(), m_File.get()) == bytes.size();
@@ -54,6 +76,7 @@ public:
 private:
     std::string m_Path;
     std::string m_PartialPath;
+    std::string m_Reason;
     std::unique_ptr<std::FILE, FreeWith<std::fclose>> m_File;
 };
 
@@ -79,6 +102,8 @@ class WebRequest::Transfer {
 public:
     explicit Transfer(Options options) : m_Options(std::move(options)) {
         if (!m_Options.file.empty()) m_File.emplace(m_Options.file);
+        if (m_File && !m_File->Reason().empty())
+            Fail(fmt::format("Cannot write '{}' ({}).", m_Options.file, m_File->Reason()));
         for (const auto& [name, value] : m_Options.headers) {
             const std::string line = name + ": " + value;
             if (line.find_first_of("\r\n") != line.npos) Fail("A header holds a line break.");

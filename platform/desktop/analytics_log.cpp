@@ -1,14 +1,19 @@
 #include "platform/desktop/analytics_log.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/console.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
 
 namespace platform {
 
@@ -17,22 +22,35 @@ AnalyticsLog::AnalyticsLog(const std::string& folder)
 
 void AnalyticsLog::Append(std::string_view table, std::string_view record) {
     if (m_Path.empty()) return;
-    std::error_code failure;
-    if (const auto size = std::filesystem::file_size(m_Path, failure);
-        !failure && size >= kMaxBytes)
-        std::filesystem::rename(m_Path, m_Path + ".old", failure);
+    std::string failure;
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(m_Path, unknown);
+        !unknown && size >= kMaxBytes) {
+        // A full file that stays would grow without bound; a folder where the last one goes would
+        // keep it for good.
+        const std::string old = m_Path + ".old";
+        try {
+            if (const auto warning = engine::SetAsideIfNotAFile(old, "unreadable"))
+                engine::Console::Warning(*warning);
+            if (std::rename(m_Path.c_str(), old.c_str()) != 0)
+                failure = engine::Format("it cannot become {0} ({1})", old, std::strerror(errno));
+        } catch (const std::system_error& inTheWay) {
+            failure = inTheWay.what();
+        }
+    }
 
-    // Not waiting in the open, where a named pipe would wait for a reader, and writing only to a
-    // file.
     const std::string line = std::string(table).append("\t").append(record).append("\n");
-    const int file =
-        open(m_Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    struct stat facts {};
-    const bool written = file >= 0 && fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) &&
-                         write(file, line.data(), line.size()) == std::ssize(line);
-    if (file >= 0) close(file);
-    if (!written && !std::exchange(m_HasWarned, true))
-        engine::Console::Warning("Cannot write " + m_Path + "; its records are dropped.");
+    if (failure.empty()) {
+        const engine::OpenedFile file =
+            engine::OpenRegularFile(m_Path, O_WRONLY | O_APPEND | O_CREAT);
+        if (!file)
+            failure = file.reason;
+        else if (write(file.file.Get(), line.data(), line.size()) != std::ssize(line))
+            failure = std::strerror(errno);
+    }
+    if (!failure.empty() && !std::exchange(m_HasWarned, true))
+        engine::Console::Warning(
+            engine::Format("Cannot write {0} ({1}); its records are dropped.", m_Path, failure));
 }
 
 }  // namespace platform

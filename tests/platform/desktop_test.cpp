@@ -120,6 +120,15 @@ TEST_F(Desktop, JavaKeepsRecordsInABoundedFileAndAnswersWithFactsOrDefaults) {
     EXPECT_EQ(std::filesystem::file_size(stage.dataDir / "analytics.log.old"),
               AnalyticsLog::kMaxBytes + 5);
 
+    // A folder where the full file goes is set aside, not kept in the way for good.
+    std::filesystem::rename(stage.dataDir / "analytics.log.old", stage.dataDir / "kept");
+    std::filesystem::create_directories(stage.dataDir / "analytics.log.old/inside");
+    bridge.ReportData("big", std::string(AnalyticsLog::kMaxBytes, 'x'));
+    bridge.ReportData("table", "&c=2");
+    EXPECT_EQ(engine::AsText(*engine::ReadFile(stage.dataDir / "analytics.log")), "table\t&c=2\n");
+    EXPECT_EQ(stage.log.Take("analytics.log.old' is set aside as"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(stage.dataDir / "analytics.log.old.unreadable-1"));
+
     EXPECT_EQ(bridge.getLongValue(1, "section", "key", 42), 42);
     EXPECT_FALSE(bridge.CanShowResultCard());
     TLMNativeUtil::Instance().Init();

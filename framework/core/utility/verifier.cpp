@@ -1,10 +1,13 @@
 #include "framework/core/utility/verifier.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <system_error>
 
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 
 namespace Bastrel::Verifier {
@@ -30,13 +33,19 @@ Checksum GetCrc32(engine::ByteView bytes) {
 }
 
 Checksum GetCrc32(const std::string& fileName) {
-    if (!std::filesystem::exists(fileName)) return _zero;
-    std::ifstream file(fileName, std::ios::binary);
+    const engine::OpenedFile opened = engine::OpenRegularFile(fileName, O_RDONLY);
+    if (opened.fault == engine::FileFault::Missing) return _zero;
+    if (!opened)
+        throw std::system_error(opened.error, std::generic_category(),
+                                fileName + " (" + opened.reason + ")");
     uint32_t running = 0;
-    for (char block[4096]; file.read(block, sizeof block), file.gcount() > 0;)
-        running = engine::Crc32(engine::AsBytes({block, block + file.gcount()}), running);
-    if (!file.eof()) throw std::system_error(errno, std::generic_category(), fileName);
-    return Crc32::UInt32ToBigEndianBytes(running);
+    for (uint8_t block[4096];;) {
+        const ssize_t got = read(opened.file.Get(), block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw std::system_error(errno, std::generic_category(), fileName);
+        if (got == 0) return Crc32::UInt32ToBigEndianBytes(running);
+        running = engine::Crc32(engine::ByteView(block, static_cast<size_t>(got)), running);
+    }
 }
 
 std::string GetMd5(engine::ByteView bytes) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/base/files.h"
 #include "engine/host/application.h"
 #include "framework/core/log.h"
 #include "framework/core/utility/path_utility.h"
@@ -320,16 +321,17 @@ CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name)
 void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info, const StoreFiles& stored) {
     std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
     const std::string& name = info.BundleName.ToString();
-    const auto size = stored.MayHold(name)
-                          ? std::filesystem::file_size(_resources.ReadWriteFile(name), missing)
-                          : 0;
+    const std::string path = _resources.ReadWriteFile(name);
+    const auto size = stored.MayHold(name) ? std::filesystem::file_size(path, missing) : 0;
     const int expected = info.ReadWrite()->Length;
     if (!missing && size == static_cast<uintmax_t>(expected)) return;
-    _resources.WarnDropped(info.BundleName,
-                           missing
-                               ? std::string("Its file is missing.")
-                               : engine::Format("Its file has {0} bytes, not {1}.", size, expected),
-                           info.ReadOnly() != nullptr);
+    std::string reason = engine::Format("Its file has {0} bytes, not {1}.", size, expected);
+    if (missing) {
+        const auto notAFile = stored.MayHold(name) ? engine::NotARegularFile(path) : std::nullopt;
+        reason = notAFile ? engine::Format("Its file cannot be used: {0}.", *notAFile)
+                          : "Its file is missing.";
+    }
+    _resources.WarnDropped(info.BundleName, reason, info.ReadOnly() != nullptr);
     info.RefuseReadWriteCopy(_resources.Variant);
 }
 

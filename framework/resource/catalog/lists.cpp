@@ -132,6 +132,11 @@ void WriteResourceList(const std::string& path, const ByBundle<BundleCopy>& bund
         writer.Write(copy.Crc);
     }
     try {
+        // Only a list is kept as the backup; anything else in the place of either is set aside,
+        // or it would stand in the way of every later write.
+        for (const std::string& place : {path, path + kBackupSuffix})
+            if (const auto warning = engine::SetAsideIfNotAFile(place, "unreadable"))
+                Log::Warning(*warning);
         if (fs::exists(path)) fs::rename(path, path + kBackupSuffix);
         engine::WriteFile(path, writer.bytes);
         fs::remove(path + kBackupSuffix);

@@ -23,16 +23,13 @@ engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback,
     if (fileUri.starts_with(kFileScheme)) {
         // A file is held to the ceiling of a download: one that no download could have brought
         // would only be read whole to be refused, or not fit in memory at all.
-        const std::string path = fileUri.substr(kFileScheme.size());
-        std::error_code unknown;
-        const auto size = static_cast<int64_t>(std::filesystem::file_size(path, unknown));
-        if (!unknown && size > mostBytes)
-            co_return loadCallback(
-                fileUri, {}, engine::Format("It has {0} bytes, more than {1}.", size, mostBytes));
-        const auto bytes = engine::ReadFile(path);
-        if (!bytes)
-            co_return loadCallback(fileUri, {}, engine::Format("Cannot read '{0}'.", fileUri));
-        co_return loadCallback(fileUri, *bytes, "");
+        const auto read =
+            engine::ReadFileWithin(fileUri.substr(kFileScheme.size()),
+                                   static_cast<size_t>(std::max<int64_t>(mostBytes, 0)));
+        if (!read.bytes)
+            co_return loadCallback(fileUri, {},
+                                   engine::Format("Cannot read '{0}': {1}.", fileUri, read.reason));
+        co_return loadCallback(fileUri, *read.bytes, "");
     }
     using Status = engine::WebRequest::Status;
     engine::WebRequest request(engine::WebRequest::Options{.uri = fileUri, .mostBytes = mostBytes});

@@ -45,7 +45,11 @@ TEST(Files, OpenOnlyARegularFileAndNeverWait) {
     EXPECT_EQ(ReadFile(pipe), std::nullopt);
     EXPECT_THROW(WriteFile(folder, AsBytes("x")), std::system_error);
     EXPECT_EQ(NotARegularFile(link), "it is a named pipe, not a file");
+    EXPECT_EQ(NotARegularFile(link, Links::NotFollowed), "it is a link, not a file");
     EXPECT_EQ(NotARegularFile(file), std::nullopt);
+    EXPECT_EQ(ReadFileWithin(file, 5).bytes, ReadFile(file));
+    EXPECT_EQ(ReadFileWithin(file, 4).reason, "it has 5 bytes, more than 4");
+    EXPECT_EQ(ReadFileWithin(pipe, 100).reason, "it is a named pipe, not a file");
 }
 
 }  // namespace

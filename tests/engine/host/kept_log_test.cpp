@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -50,30 +51,86 @@ TEST(KeptLog, HoldsEveryLineOfARunAndTheLastRunBesideIt) {
     EXPECT_EQ(Text(folder / LaunchOptions::kPreviousLogFile), first);
 }
 
-TEST(KeptLog, IsMadeAnewWhateverStoodInItsPlace) {
+TEST(KeptLog, SetsAsideWhatStandsInThePlaceOfEitherLogAndIsMadeAnewAtEveryStart) {
+    const auto fill = [](const std::string& path) {
+        fs::create_directory(path);
+        WriteFile(path + "/inside", AsBytes("kept"));
+    };
+    const auto file = [](const std::string& path) { WriteFile(path, AsBytes("last run\n")); };
     const struct {
-        const char* what;
+        const char* what;  ///< What stands in the way, as the warning says it.
+        bool inPrevious;   ///< In the place of the previous log; the log is a file.
         std::function<void(const std::string& path)> make;
     } cases[] = {
-        {"a named pipe", [](const auto& path) { mkfifo(path.c_str(), 0600); }},
-        {"a link to a file", [](const auto& path) { fs::create_symlink("elsewhere", path); }},
-        {"a folder", [](const auto& path) { fs::create_directory(path); }},
+        {"it is a named pipe, not a file", false,
+         [](const auto& path) { mkfifo(path.c_str(), 0600); }},
+        {"it is a link, not a file", false,
+         [](const auto& path) { fs::create_symlink("elsewhere", path); }},
+        {"it is a folder, not a file", false, fill},
+        {"it is a folder, not a file", true, fill},
+        {"it is a named pipe, not a file", true,
+         [](const auto& path) { mkfifo(path.c_str(), 0600); }},
+        {"it is a link, not a file", true,
+         [](const auto& path) { fs::create_symlink("elsewhere", path); }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.inPrevious ? " (previous)" : ""));
         const TempDir folder;
         folder.Write("elsewhere", "untouched");
-        const std::string path = folder / LaunchOptions::kLogFile;
-        c.make(path);
-        ASSERT_TRUE(EndsWithin(10, [&] {
-            const Host host = StartKeepingTheLog(folder);
-            Console::Info("kept");
-            return true;
-        })) << c.what;
-        EXPECT_EQ(Text(path), "kept\n") << c.what;
-        EXPECT_EQ(Text(folder / "elsewhere"), "untouched") << c.what;
-        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / LaunchOptions::kPreviousLogFile)))
-            << c.what;
+        const std::string log = folder / LaunchOptions::kLogFile;
+        const std::string previous = folder / LaunchOptions::kPreviousLogFile;
+        const std::string inTheWay = c.inPrevious ? previous : log;
+        file(c.inPrevious ? log : previous);
+        c.make(inTheWay);
+        const auto kind = fs::symlink_status(inTheWay).type();
+        LogWatch watch;
+        for (const char* run : {"first", "second"}) {
+            ASSERT_TRUE(EndsWithin(10, [&] {
+                const Host host = StartKeepingTheLog(folder);
+                Console::Info(run);
+                return true;
+            })) << run;
+            EXPECT_TRUE(Text(log).ends_with(std::string(run) + "\n")) << Text(log);
+        }
+        const std::string warning =
+            fmt::format("'{}' is set aside as '{}.unreadable-1' ({}).", inTheWay, inTheWay, c.what);
+        EXPECT_NE(Text(previous).find("warning: " + warning + "\n"), std::string::npos)
+            << Text(previous);
+        EXPECT_EQ(fs::symlink_status(inTheWay + ".unreadable-1").type(), kind);
+        EXPECT_EQ(Text(folder / "elsewhere"), "untouched");
+        if (kind == fs::file_type::directory) {
+            EXPECT_EQ(Text(inTheWay + ".unreadable-1/inside"), "kept");
+        }
     }
+}
+
+TEST(KeptLog, SaysWhyWhenWhatIsInTheWayCannotBeMoved) {
+    // A name of 250 letters has no room for the number of a copy set aside.
+    const TempDir folder;
+    const std::string longName = folder / std::string(250, 'x');
+    const std::string other = folder / "corvane.log";
+    fs::create_directory(longName);
+    WriteFile(other, AsBytes("last run\n"));
+    const struct {
+        std::string log, previous, reason;
+    } cases[] = {
+        {longName, folder / "previous.log",
+         fmt::format("'{}' is in the way: it is a folder, not a file, and it cannot be set aside: "
+                     "File name too long",
+                     longName)},
+        {other, longName,
+         fmt::format("'{}' is in the way: it is a folder, not a file, and it cannot be set aside: "
+                     "File name too long",
+                     longName)},
+    };
+    for (const auto& c : cases) {
+        LogWatch log;
+        Console::KeepIn(c.log, c.previous);
+        EXPECT_EQ(log.Take(fmt::format("The log cannot be kept in '{}' ({}).", c.log, c.reason)),
+                  1);
+        EXPECT_TRUE(fs::is_directory(longName));
+    }
+    EXPECT_EQ(Text(other), "last run\n");
 }
 
 TEST(KeptLog, StopsWithALastLineOnceItIsFull) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "framework/core/utility/convert_utility.h"
@@ -9,6 +11,7 @@
 #include "framework/core/utility/verifier.h"
 #include "framework/core/utility/zip.h"
 #include "tests/support/framework_stage.h"
+#include "tests/support/patience.h"
 
 namespace Bastrel {
 namespace {
@@ -83,6 +86,15 @@ TEST(Verifier, GivesTheStandardCheckValues) {
     EXPECT_EQ(Verifier::GetCrc32(folder / "digits"), check);
     EXPECT_EQ(Verifier::GetCrc32(folder / "missing"), Verifier::Checksum{});
     EXPECT_THROW(Verifier::GetCrc32(folder.Path()), std::system_error);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(EndsWithin(10, [&] {
+        try {
+            Verifier::GetCrc32(folder / "pipe");
+            return false;
+        } catch (const std::system_error& failure) {
+            return std::string_view(failure.what()).find("named pipe") != std::string_view::npos;
+        }
+    }));
     EXPECT_EQ(Verifier::GetMd5(AsBytes("a")), "0cc175b9c0f1b6a831c399e269772661");
 }
 

@@ -230,9 +230,13 @@ TEST_F(BundleCheck, DownloadedListsTooLargeToBeListsAreDroppedUnread) {
         EXPECT_EQ(stage->resources.InternalVersion(), 1);
         EXPECT_TRUE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
         EXPECT_FALSE(Stored("version.dat") || Stored("list.dat"));
-        const std::string tooLarge = Format("It has {0} bytes, more than 8388608.", size);
-        EXPECT_EQ(stage->log.Take("Read write version list load error, " + tooLarge), 1);
-        EXPECT_EQ(stage->log.Take("Read write resources list load error, " + tooLarge), 1);
+        for (const auto& [list, file] :
+             {std::pair{"version list", "version.dat"}, std::pair{"resources list", "list.dat"}}) {
+            EXPECT_EQ(stage->log.Take(Format("Read write {0} load error, Cannot read 'file://{1}': "
+                                             "it has {2} bytes, more than 8388608.",
+                                             list, stage->dataDir / file, size)),
+                      1);
+        }
     }
 }
 

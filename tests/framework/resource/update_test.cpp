@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/describe.h"
 #include "engine/net/web_request.h"
 #include "framework/resource/update/version_list_checker.h"
@@ -338,6 +340,49 @@ TEST(Downloads, StopAtTheirLengthAtACeilingAndAtTheirDeadline) {
     downloads.SetDeadline(1);
     EXPECT_EQ(failure("drip", 1000).substr(0, 7), "Timeout");
     EXPECT_GT(updates.size(), 10u);
+}
+
+TEST(Downloads, PassOverWhatIsNotAFileWhereTheirPartialFileWouldGo) {
+    WebServer server;
+    server.Get("/file", [](auto&, Response& response) { response.set_content("bytes", "a/b"); });
+    server.Start();
+    FrameworkStage stage("");
+    auto& downloads = stage.modules.Add<DownloadMod>();
+    Mod::Init();
+    const std::string file = stage.dataDir / "file";
+    ASSERT_EQ(mkfifo((file + ".partial-1").c_str(), 0600), 0);
+    std::filesystem::create_directory(file + ".partial-2");
+    stage.dataDir.Write("elsewhere", "untouched");
+    std::filesystem::create_symlink("elsewhere", file + ".partial-3");
+    const auto downloaded = [&] {
+        const Heard<DownloadMod::SuccessEventArgs> successes;
+        downloads.AddTask(file, server.root + "file", {}, 0);
+        return Eventually(stage, [&] { return !successes.empty(); }) &&
+               engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})) == "bytes";
+    };
+    EXPECT_TRUE(EndsWithin(20, downloaded));
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage.dataDir / "elsewhere").value()), "untouched");
+}
+
+TEST(ResourceList, IsWrittenOverWhatIsNotAFileInItsPlaceOrItsBackupsPlace) {
+    const TempDir store;
+    for (const char* place : {"list.dat", "list.dat.bak"}) {
+        SCOPED_TRACE(place);
+        std::filesystem::remove_all(store.Path());
+        std::filesystem::create_directories(store / place);
+        store.Write(std::string(place) + "/inside", "kept");
+        LogWatch log;
+        WriteResourceList(store / "list.dat", {{{"red", ""}, {10, 7}}});
+        EXPECT_EQ(log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' (it is a folder, not a "
+                                  "file).",
+                                  store / place)),
+                  1);
+        int count = 0;
+        EXPECT_TRUE(ReadResourceList(engine::ReadFile(store / "list.dat").value(),
+                                     [&](const BundleName&, BundleCopy) { ++count; }));
+        EXPECT_EQ(count, 1);
+        EXPECT_TRUE(std::filesystem::exists(store / (std::string(place) + ".unreadable-1/inside")));
+    }
 }
 
 TEST(WebRequests, SendEachKindOfBodyAndReportEachKindOfFailure) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/resources.h"
 #include "framework/resource/catalog/lists.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/resource_mod.h"
@@ -16,6 +18,7 @@
 #include "tests/support/built_content.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/patience.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
@@ -66,12 +69,15 @@ size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
     return 0;
 }
 
-/// The files of a read-write store, without the player's progress.
+/// The files of a read-write store, without the player's progress. A named pipe stays one.
 void CopyStore(const std::string& from, const std::string& to) {
     for (const char* file : {"version.dat", "list.dat", "tables.dat"}) {
-        std::filesystem::remove(to + "/" + file);
-        if (std::filesystem::exists(from + "/" + file))
-            std::filesystem::copy_file(from + "/" + file, to + "/" + file);
+        const std::string source = from + "/" + file, copy = to + "/" + file;
+        std::filesystem::remove(copy);
+        if (std::filesystem::is_fifo(source))
+            mkfifo(copy.c_str(), 0600);
+        else if (std::filesystem::exists(source))
+            std::filesystem::copy_file(source, copy);
     }
 }
 
@@ -96,24 +102,34 @@ TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
     const auto [tables, versionList, crc] = NewerTables();
 
     // The store says that it holds the newer tables, but holds the shipped ones: wrong, missing,
-    // or cut short.
+    // cut short, or a named pipe in their place, which must not be waited on.
     const TempDir store;
-    for (const size_t size : {tables.size(), size_t{0}, tables.size() / 2}) {
+    constexpr size_t kPipe = SIZE_MAX;
+    for (const size_t size : {tables.size(), size_t{0}, tables.size() / 2, kPipe}) {
         std::filesystem::remove(store / "tables.dat");
         engine::WriteFile(store / "version.dat", versionList);
         Bastrel::WriteResourceList(store / "list.dat",
                                    {{{"tables", ""}, {static_cast<int>(tables.size()), crc}}});
-        if (size > 0) engine::WriteFile(store / "tables.dat", engine::ByteView(tables).first(size));
+        if (size == kPipe) {
+            ASSERT_EQ(mkfifo((store / "tables.dat").c_str(), 0600), 0);
+        } else if (size > 0) {
+            engine::WriteFile(store / "tables.dat", engine::ByteView(tables).first(size));
+        }
 
         for (const bool again : {false, true}) {
             LaunchStage stage;
             CopyStore(store.Path(), stage.dataDir.Path());
-            SCOPED_TRACE(size);
+            SCOPED_TRACE(size == kPipe ? "a named pipe" : std::to_string(size));
             stage.LaunchToSceneSwitch();
             RaceLink::DataLoaded.Emit();
             ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
             EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
-            EXPECT_EQ(stage.log.Take("The bundle 'tables' in the read-write store"), again ? 0 : 1);
+            EXPECT_EQ(stage.log.Take(size == kPipe ? "The bundle 'tables' in the read-write store "
+                                                     "is dropped from it, and the shipped copy is "
+                                                     "used instead. Its file cannot be used: it "
+                                                     "is a named pipe, not a file."
+                                                   : "The bundle 'tables' in the read-write store"),
+                      again ? 0 : 1);
             EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
             stage.log.Take("[Corvane] (Mod)");
             CopyStore(stage.dataDir.Path(), store.Path());
@@ -198,6 +214,52 @@ TEST(Launch, EndsWithOneErrorWhenTheGarageCannotBeShownFromADamagedInstall) {
         }
         EXPECT_TRUE(game.GetHost().IsQuitRequested());
     }
+}
+
+TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
+    const struct {
+        const char* file;
+        const char* ending;  ///< How the last error begins.
+    } cases[] = {
+        {"bundles/version.dat", "The game cannot start: the list of its shipped bundles"},
+        {"bundles/tables.dat", "The game cannot start. The data table"},
+        {"bundles/forms.dat", "The game cannot start. The garage cannot be shown without"},
+        {"bundles/scenes/Menu.dat", "The game cannot start. The garage cannot be shown without"},
+    };
+    for (const auto& c : cases) {
+        const auto assets = AssetsWithPipes({c.file});
+        const std::string pipe = assets->Path() + "/" + c.file;
+        const auto endsWithTheError = [&] {
+            LogWatch log;
+            drive::Driver game({.launch = {.assetDir = assets->Path()}});
+            try {
+                drive::Script("wait-for MenuForm").Play(game);
+            } catch (const drive::Failure& failure) {
+                EXPECT_THAT(failure.what(), testing::HasSubstr(c.ending));
+            }
+            EXPECT_TRUE(game.GetHost().IsQuitRequested());
+            EXPECT_GE(log.Take(pipe + "' cannot be opened. It is a named pipe, not a file.") +
+                          log.Take(pipe + "': it is a named pipe, not a file."),
+                      1);
+            log.Take("");
+            return !testing::Test::HasFailure();
+        };
+        // Each runs on its own, so that a wait on the pipe fails the case instead of the run.
+        EXPECT_TRUE(EndsWithin(20, endsWithTheError)) << c.file;
+    }
+
+    const auto assets = AssetsWithPipes({engine::Resources::kFileName});
+    const auto refusesTheBuiltInBundle = [&] {
+        try {
+            drive::Driver game({.launch = {.assetDir = assets->Path()}});
+        } catch (const engine::DataError& failure) {
+            return std::string_view(failure.what())
+                .ends_with(std::string(engine::Resources::kFileName) +
+                           "' cannot be opened. It is a named pipe, not a file.");
+        }
+        return false;
+    };
+    EXPECT_TRUE(EndsWithin(20, refusesTheBuiltInBundle));
 }
 
 /// Writes a read-write store whose tables are the shipped ones but for one, which has those bytes
