@@ -70,6 +70,9 @@ void ResourceMod::OnTick(float elapseSeconds, float realElapseSeconds) {
     if (Mod::Core->EditorMode()) return _editorLoader->Tick(elapseSeconds, realElapseSeconds);
     if (_bundleUpdater) _bundleUpdater->Tick();
     _loadPool.Tick(elapseSeconds, realElapseSeconds);
+    // Once every load that was after it has ended, a mended file is opened again.
+    if (_loadPool.WorkingAgentCount() == 0 && _loadPool.WaitingTaskCount() == 0)
+        UnopenableBundleNames.clear();
 
     if (!std::exchange(_unloadUnusedAssets, false)) return;
     engine::Resources::ReleaseUnused();
@@ -86,6 +89,7 @@ void ResourceMod::OnExit() {
     _levelBundleChecker.reset();
     LoadingAssetNames.clear();
     LoadingBundleNames.clear();
+    UnopenableBundleNames.clear();
     BundleInfos.clear();
     AssetInfos.clear();
     AssetDependencyInfos.clear();

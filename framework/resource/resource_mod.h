@@ -177,6 +177,9 @@ public:
     std::map<std::string, AssetPtr, engine::IgnoreCaseLess> LoadedSceneMap;
     std::set<ResourceName, NameOrder<ResourceName>> LoadingAssetNames;
     std::set<BundleName, NameOrder<BundleName>> LoadingBundleNames;
+    /// Shipped bundles that could not be opened: until every load under way has ended, each that
+    /// needs one fails at once, without opening it again or naming it again.
+    std::set<BundleName, NameOrder<BundleName>> UnopenableBundleNames;
 
 private:
     /// Where an asset can be loaded from, and what it needs first.

@@ -48,6 +48,8 @@ void Agent::LoadDependencyAsset() {
 void Agent::LoadBundle() {
     const BundleInfo& info = _task->BundleInfo;
     if (_resources.LoadingBundleNames.contains(info.BundleName)) return;
+    if (info.StorageInReadOnly && _resources.UnopenableBundleNames.contains(info.BundleName))
+        return FailToOpen({});
     const std::string& name = info.BundleName.ToString();
     if (const BundleObject* pooled = _resources.BundlePool.Spawn(name))
         return UseBundle(pooled->Bundle);
@@ -94,7 +96,10 @@ void Agent::UpdateLoadFile() {
     const BundleInfo& info = _task->BundleInfo;
     _resources.LoadingBundleNames.erase(info.BundleName);
     if (ended->result) return BundleLoadCompleted(ended->result);
-    if (info.StorageInReadOnly) return FailToOpen(ended->error);
+    if (info.StorageInReadOnly) {
+        _resources.UnopenableBundleNames.insert(info.BundleName);
+        return FailToOpen(ended->error);
+    }
     // A downloaded copy that cannot be opened never will be: it gives way, once, to the shipped
     // one, and every load that waited for it follows.
     if (const BundleInfo* instead = _resources.DropReadWriteCopy(info, ended->error)) {

@@ -238,7 +238,8 @@ TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
                 EXPECT_THAT(failure.what(), testing::HasSubstr(c.ending));
             }
             EXPECT_TRUE(game.GetHost().IsQuitRequested());
-            EXPECT_GE(log.Take(pipe + "' cannot be opened. It is a named pipe, not a file.") +
+            // Named once, though every table of the bundle asks for it.
+            EXPECT_EQ(log.Take(pipe + "' cannot be opened. It is a named pipe, not a file.") +
                           log.Take(pipe + "': it is a named pipe, not a file."),
                       1);
             log.Take("");
