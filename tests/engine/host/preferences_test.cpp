@@ -189,6 +189,11 @@ TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) 
          asThePlayer, "Permission denied"},
         {"no descriptors left", [](const std::string&) {},
          [] {
+#ifdef __SANITIZE_ADDRESS__
+             // The sanitizers' checks open descriptors of their own, and without them report
+             // faults where there are none.
+             return false;
+#endif
              rlimit limit{};
              getrlimit(RLIMIT_NOFILE, &limit);
              limit.rlim_cur = LowestFreeDescriptor();

@@ -3,6 +3,8 @@
 # asks for everything, and keeps every line in the data folder's log, as the game does. A mistake in
 # its options points to --help instead of printing a usage that the player of ./play never asked for.
 set -euo pipefail
+# What the leak sanitizer says of its suppressions is not the game's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-}:print_suppressions=0
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 script=$data/script.drive
