@@ -61,6 +61,18 @@ private:
     std::unordered_map<std::string, int, engine::IgnoreCaseHash, engine::IgnoreCaseEqual> _counts;
 };
 
+/// The internal version and the bundles of the store's version list; nothing when it is damaged,
+/// of another application, or older than the shipped one.
+std::optional<std::pair<int, std::vector<BundleRecord>>> ReadStoreVersionList(
+    ByteView bytes, const ResourceMod& resources) try {
+    ByteReader reader(bytes);
+    const auto version = ParseVersionListHeader(reader, resources.ApplicableVersion);
+    if (!version || *version < resources.InternalVersion()) return std::nullopt;
+    return std::pair(*version, ReadVersionListBody(reader, resources.Variant));
+} catch (const DataError&) {
+    return std::nullopt;
+}
+
 }  // namespace
 
 using CheckInfo = ResourceMod::BundleChecker::CheckInfo;
@@ -174,27 +186,71 @@ void ResourceMod::BundleChecker::ParseReadWriteVersionList(const std::string&, B
         Log::Warning("Read write version list load error, {0}", message);
     else if (AcceptReadWriteVersionList(bytes))
         return FetchResourceLists();
-    else
-        Log::Warning("Read write version list is invalid");
     Delete(_rwVersionListPath);
     UseReadOnlyVersionList();
 }
 
-bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) try {
-    ByteReader reader(bytes);
-    const auto version = ParseVersionListHeader(reader, _resources.ApplicableVersion);
-    if (!version || *version < _resources.InternalVersion()) return false;
-    ParseVersionListBody(reader);
-    _resources.SetInternalVersion(*version);
+bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) {
+    auto list = ReadStoreVersionList(bytes, _resources);
+    if (!list) {
+        Log::Warning("Read write version list is invalid");
+        return false;
+    }
+    auto& [version, bundles] = *list;
+    if (const std::string lacking = WhatItLacks(bundles); !lacking.empty()) {
+        Log::Warning("Read write version list is invalid: {0}", lacking);
+        return false;
+    }
+    ParseVersionListBody(std::move(bundles));
+    _resources.SetInternalVersion(version);
     return true;
+}
+
+std::vector<BundleRecord>& ResourceMod::BundleChecker::ShippedBundles() {
+    if (!_roBundles) {
+        ByteReader reader(_roStream);
+        _roBundles = ReadVersionListBody(reader, _resources.Variant);
+    }
+    return *_roBundles;
+}
+
+// An asset that the store's list leaves out, or puts in another bundle, would be in no bundle
+// that can give way to the shipped copy when it fails to load, at every start. Assets and bundles
+// that it adds are a newer build's. A shipped list that cannot be read has nothing to hold.
+std::string ResourceMod::BundleChecker::WhatItLacks(std::span<const BundleRecord> stored) try {
+    const std::vector<BundleRecord>& shipped = ShippedBundles();
+    std::unordered_map<std::string, const BundleName*, engine::IgnoreCaseHash,
+                       engine::IgnoreCaseEqual>
+        holders;
+    for (const BundleRecord& bundle : stored)
+        if (bundle.Name.Matches(_resources.Variant))
+            for (const auto& asset : bundle.Assets)
+                holders.emplace(asset.Name.ToString(), &bundle.Name);
+    std::string first;
+    int64_t more = 0;
+    for (const BundleRecord& bundle : shipped) {
+        if (!bundle.Name.Matches(_resources.Variant)) continue;
+        for (const auto& asset : bundle.Assets) {
+            const auto holder = holders.find(asset.Name.ToString());
+            if (holder != holders.end() && *holder->second == bundle.Name) continue;
+            if (first.empty())
+                first = engine::Format("it lacks the asset '{0}' of the bundle '{1}'", asset.Name,
+                                       bundle.Name);
+            else
+                ++more;
+        }
+    }
+    if (first.empty()) return first;
+    return more == 0
+               ? first + ", which the shipped list has."
+               : engine::Format("{0}, and {1} more, which the shipped list has.", first, more);
 } catch (const DataError&) {
-    return false;
+    return {};
 }
 
 void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
     try {
-        ByteReader reader(_roStream);
-        ParseVersionListBody(reader);
+        ParseVersionListBody(std::move(ShippedBundles()));
     } catch (const DataError&) {
         Log::Error("ABORT: Read only version list parse error.");
         return Abort();
@@ -203,8 +259,7 @@ void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
 }
 
 // The whole body is read before any of it is used, so a list that fails leaves no trace.
-void ResourceMod::BundleChecker::ParseVersionListBody(ByteReader& reader) {
-    std::vector<BundleRecord> bundles = ReadVersionListBody(reader, _resources.Variant);
+void ResourceMod::BundleChecker::ParseVersionListBody(std::vector<BundleRecord> bundles) {
     Repeats repeats;
     for (BundleRecord& bundle : bundles) {
         CheckInfo& info = GetOrAddCheckInfo(bundle.Name);

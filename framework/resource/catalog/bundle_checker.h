@@ -82,11 +82,16 @@ private:
     void ParseReadWriteResourceList(const std::string& fileUri, engine::ByteView bytes,
                                     const std::string& message);
 
+    /// False, after one warning that says why, when the store's list is not to be used.
     bool AcceptReadWriteVersionList(engine::ByteView bytes);
+    /// What the store's list lacks of the shipped one, as a clause that names it; empty if none.
+    std::string WhatItLacks(std::span<const BundleRecord> stored);
+    /// Read the first time it is asked for. Throws engine::DataError when it cannot be read.
+    std::vector<BundleRecord>& ShippedBundles();
     void UseReadOnlyVersionList();
     /// Ends the check, and the application with it.
     static void Abort();
-    void ParseVersionListBody(engine::ByteReader& reader);
+    void ParseVersionListBody(std::vector<BundleRecord> bundles);
     void ProcessBundleInfo(const BundleName& bundleName, int length, uint32_t crc,
                            bool storageInReadOnly);
     void ProcessAssetInfo(const BundleName& bundleName,
@@ -116,6 +121,7 @@ private:
     std::string _rwResourceListUri;
     engine::Bytes
         _roStream;  ///< The read-only version list's body, until it is known to be needed.
+    std::optional<std::vector<BundleRecord>> _roBundles;  ///< What it holds, once read.
     bool _started = false;
     bool _roResourceListReady = false;
     bool _rwResourceListReady = false;

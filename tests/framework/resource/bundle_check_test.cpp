@@ -22,6 +22,15 @@ std::string Record(std::string_view name, std::string_view variant, uint32_t crc
     return Short(name) + Short(variant) + type + Int(0) + Int(1000) + Int(crc) + Int(0);
 }
 
+/// A bundle of 1,000 bytes that holds those assets, none with dependencies.
+std::string Holding(std::string_view name, std::string_view variant,
+                    std::initializer_list<std::string_view> assets) {
+    std::string record = Short(name) + Short(variant) + '\1' + Int(0) + Int(1000) + Int(1) +
+                         Int(static_cast<uint32_t>(assets.size()));
+    for (const std::string_view asset : assets) record += Short(asset) + Int(0);
+    return record;
+}
+
 std::string Copy(std::string_view name, std::string_view variant, uint32_t crc) {
     return Short(name) + Short(variant) + Int(1000) + Int(crc);
 }
@@ -186,6 +195,50 @@ TEST_F(BundleCheck, ANameWhoseFileIsOneOfTheStoresOwnMakesItsListInvalid) {
         EXPECT_EQ(stage->log.Take("Read write version list is invalid"), 1) << name;
         EXPECT_EQ(stage->log.Take("Read write resources list is invalid."), 1) << name;
         EXPECT_EQ(stage->log.Take("is a file of the store itself"), 1) << name;
+    }
+}
+
+// An asset that the store's list leaves out, or moves to another bundle, would be in no bundle
+// that has a shipped copy, for good. A list that adds to the shipped one is a newer build's.
+TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsRefusedForIt) {
+    const std::string shipped = Holding("art", "", {"icon", "logo"}) +
+                                Holding("ui", "chinese", {"text"}) + Record("empty", "", 1);
+    const struct {
+        int count;
+        std::string records;
+        const char* lacking;  ///< None when the list is used.
+    } cases[] = {
+        {1, Holding("art", "", {"icon"}), "'logo' of the bundle 'art', which"},
+        {2, Holding("art", "", {"icon"}) + Holding("more", "", {"logo"}),
+         "'logo' of the bundle 'art', which"},
+        {0, "", "'icon' of the bundle 'art', and 1 more, which"},
+        {3,
+         Holding("ART", "", {"Icon", "LOGO", "new"}) + Holding("new", "", {"more"}) +
+             Record("other", "", 1),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        Ship(VersionList(1, 3, shipped), "KQR\3" + Int(0));
+        stage->dataDir.Write("version.dat", VersionList(2, c.count, c.records));
+        ASSERT_TRUE(stage->Check());
+        const ResourceMod& resources = stage->resources;
+        const AssetInfo* logo = resources.TryGetAssetInfo(ResourceName("logo"));
+        ASSERT_TRUE(logo);
+        if (!c.lacking) {
+            EXPECT_EQ(resources.InternalVersion(), 2);
+            EXPECT_TRUE(resources.TryGetAssetInfo(ResourceName("more")));
+            EXPECT_TRUE(Stored("version.dat"));
+            continue;
+        }
+        EXPECT_EQ(stage->log.Take(std::string("Read write version list is invalid: it lacks the "
+                                              "asset ") +
+                                  c.lacking + " the shipped list has."),
+                  1);
+        EXPECT_EQ(resources.InternalVersion(), 1);
+        EXPECT_EQ(logo->BundleName, BundleName("art", ""));
+        EXPECT_FALSE(resources.TryGetAssetInfo(ResourceName("more")));
+        EXPECT_FALSE(Stored("version.dat"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
@@ -45,9 +47,15 @@ TEST(Launch, GoesThroughTheCheckAndTheTablesToTheSceneSwitch) {
     EXPECT_EQ(stage.log.Take("[Corvane] (Mod)"), 4);
 }
 
-/// Where the checksum of a bundle stands in a version list.
-size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
+/// Where a bundle's fields stand in a version list: its checksum, its count of assets, and the
+/// record of each of its assets, from its first byte to the next record's.
+struct BundleLayout {
+    size_t crcAt = 0, assetCountAt = 0;
+    std::map<std::string, std::pair<size_t, size_t>> assets;
+};
+BundleLayout LayoutOf(engine::ByteView versionList, std::string_view bundle) {
     engine::ByteReader reader(versionList);
+    const auto at = [&] { return versionList.size() - reader.Remaining(); };
     const auto skipText = [&] { reader.Take(reader.Read<uint8_t>()); };
     reader.Take(4);
     skipText();
@@ -57,16 +65,35 @@ size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
         skipText();
         reader.Take(1);
         reader.Take(4 * reader.Read<int32_t>() + 4);
-        if (name == bundle) return versionList.size() - reader.Remaining();
+        BundleLayout layout{.crcAt = at()};
         reader.Take(4);
+        layout.assetCountAt = at();
         for (int assets = reader.Read<int32_t>(); assets > 0; --assets) {
-            skipText();
+            const size_t begin = at();
+            const std::string asset(engine::AsText(reader.Take(reader.Read<uint8_t>())));
             for (int dependencies = reader.Read<int32_t>(); dependencies > 0; --dependencies)
                 skipText();
+            layout.assets[asset] = {begin, at()};
         }
+        if (name == bundle) return layout;
     }
     ADD_FAILURE() << bundle;
-    return 0;
+    return {};
+}
+
+size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
+    return LayoutOf(versionList, bundle).crcAt;
+}
+
+/// The version list without that asset of the bundle.
+void LeaveOut(engine::Bytes& versionList, std::string_view bundle, const std::string& asset) {
+    const BundleLayout layout = LayoutOf(versionList, bundle);
+    const auto [begin, end] = layout.assets.at(asset);
+    versionList.erase(versionList.begin() + begin, versionList.begin() + end);
+    int32_t count = 0;
+    std::memcpy(&count, &versionList[layout.assetCountAt], sizeof count);
+    --count;
+    std::memcpy(&versionList[layout.assetCountAt], &count, sizeof count);
 }
 
 /// The files of a read-write store, without the player's progress. A named pipe stays one.
@@ -264,9 +291,10 @@ TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
 }
 
 /// Writes a read-write store whose tables are the shipped ones but for one, which has those bytes
-/// or is left out, and whose lists agree with its bundle.
+/// or is left out, and whose lists agree with its bundle. Its version list names a table that is
+/// left out unless `isListed` is false.
 void WriteStoreWithTable(const TempDir& store, std::string_view table,
-                         std::optional<engine::ByteView> bytes) {
+                         std::optional<engine::ByteView> bytes, bool isListed = true) {
     const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
     const auto bundle =
         engine::Bundle::Open(shipped + "tables.dat", {}, Bastrel::ListFormat::BundleOffset);
@@ -288,6 +316,7 @@ void WriteStoreWithTable(const TempDir& store, std::string_view table,
 
     engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
     std::memcpy(&versionList[ChecksumAt(versionList, "tables")], &crc, sizeof crc);
+    if (!isListed) LeaveOut(versionList, "tables", AssetUtility::GetDataTableAsset(table));
     engine::WriteFile(store / "version.dat", versionList);
     engine::WriteFile(store / "tables.dat", file);
     Bastrel::WriteResourceList(store / "list.dat",
@@ -377,6 +406,31 @@ TEST(Launch, ATableOfTheStoreThatCannotBeLoadedOrIsDamagedGivesWayToTheShippedOn
         game.Tap("BtnTimePop");
         game.Wait(1);
         game.Expect("Offer3", "Truck of gold");
+    }
+}
+
+// The store's version list leaves out the exchange, as its bundle does: no bundle would hold the
+// table, and none could give way to a shipped one, at every start.
+TEST(Launch, AListOfTheStoreThatLacksATableOfTheShippedOneIsDroppedForIt) {
+    const TempDir store;
+    WriteStoreWithTable(store, "Exchange_exchange", std::nullopt, false);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "again" : "first");
+        const TempDir dataDir;
+        CopyStore(store.Path(), dataDir.Path());
+        LogWatch log;
+        GarageGame game({.cars = {5}}, {.launch = {.dataDir = dataDir.Path()}});
+        EXPECT_EQ(log.Take("Read write version list is invalid: it lacks the asset "
+                           "'Assets/GamePlay/_Resources/DataTables/Exchange_exchange.bytes' of "
+                           "the bundle 'tables', which the shipped list has."),
+                  again ? 0 : 1);
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "version.dat"));
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "tables.dat"));
+        EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
+        game.Tap("BtnTimePop");
+        game.Wait(1);
+        game.Expect("Offer3", "Truck of gold");
+        CopyStore(dataDir.Path(), store.Path());
     }
 }
 
