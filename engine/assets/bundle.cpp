@@ -42,11 +42,16 @@ public:
 std::shared_ptr<Bundle> Bundle::Open(const std::string& path, std::optional<uint32_t> expectedCrc,
                                      size_t offset) {
     auto bundle = std::make_shared<Bundle>();
+    const auto failed = [&](const DataError& failure) {
+        return fmt::format("The bundle '{}' cannot be opened. {}", path, failure.what());
+    };
     try {
         bundle->m_File = std::make_shared<const BundleFile>(path);
         bundle->ReadIndex(expectedCrc, offset);
+    } catch (const FileOutOfReach& failure) {
+        throw FileOutOfReach(failed(failure));
     } catch (const DataError& failure) {
-        throw DataError(fmt::format("The bundle '{}' cannot be opened. {}", path, failure.what()));
+        throw DataError(failed(failure));
     }
     std::erase_if(openBundles, [](const auto& open) { return open.expired(); });
     openBundles.push_back(bundle);

@@ -16,7 +16,8 @@ namespace engine {
 class Bundle final : public Object, public std::enable_shared_from_this<Bundle> {
 public:
     /// Opens the data that begins `offset` bytes into the file. Throws DataError, naming the file,
-    /// when it is missing or damaged, or when the CRC-32 of that data is not the expected one.
+    /// when it is missing or damaged, or when the CRC-32 of that data is not the expected one; its
+    /// kind FileOutOfReach when the file cannot be opened or read now.
     static std::shared_ptr<Bundle> Open(const std::string& path,
                                         std::optional<uint32_t> expectedCrc = {},
                                         size_t offset = 0);

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -14,6 +15,7 @@ BundleFile::BundleFile(const std::string& path) {
     if (!opened) {
         std::string reason = opened.reason + ".";
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        if (opened.fault == FileFault::OutOfReach) throw FileOutOfReach(reason);
         throw DataError(reason);
     }
     m_Size = opened.size;
@@ -34,7 +36,9 @@ void BundleFile::ReadInto(size_t offset, std::span<uint8_t> bytes) const {
         const ssize_t read = pread(m_File.Get(), bytes.data() + done, bytes.size() - done,
                                    static_cast<off_t>(offset + done));
         if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) throw DataError("It cannot be read.");
+        if (read < 0)
+            throw FileOutOfReach(std::string("It cannot be read: ") + strerror(errno) + ".");
+        if (read == 0) throw DataError("It is cut short.");
         done += static_cast<size_t>(read);
     }
 }

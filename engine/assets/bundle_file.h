@@ -14,12 +14,13 @@ namespace engine {
 class BundleFile {
 public:
     /// Throws DataError, with the system's reason, when it cannot be opened or is not a regular
-    /// file; a named pipe in its place is refused at once rather than waited on.
+    /// file, FileOutOfReach when that is for now only; a named pipe in its place is refused at once
+    /// rather than waited on.
     explicit BundleFile(const std::string& path);
 
     size_t Size() const { return m_Size; }
 
-    // These throw DataError when the file is shorter or cannot be read.
+    // These throw DataError when the file is shorter, FileOutOfReach when it cannot be read.
     Bytes ReadAt(size_t offset, size_t count) const;
     void ReadInto(size_t offset, std::span<uint8_t> bytes) const;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/bytes.h"
+#include "engine/base/files.h"
 
 namespace engine {
 
@@ -15,6 +15,8 @@ struct Request {
     bool done = false;
     Result result{};    ///< Empty when it failed.
     std::string error;  ///< Why it failed.
+    /// It failed on a file that cannot be opened or read now (FileOutOfReach), not on damage.
+    bool isOutOfReach = false;
 
     float Progress() const { return done ? 1.0f : 0.0f; }
 };
@@ -28,6 +30,9 @@ public:
         Queue([request, work] {
             try {
                 request->result = work();
+            } catch (const FileOutOfReach& failure) {
+                request->error = failure.what();
+                request->isOutOfReach = true;
             } catch (const DataError& failure) {
                 request->error = failure.what();
             }

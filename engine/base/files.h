@@ -45,6 +45,12 @@ struct OpenedFile {
     explicit operator bool() const { return static_cast<bool>(file); }
 };
 
+/// A file that cannot be opened or read now, though its bytes may be whole: no permission, no
+/// descriptors left, an I/O error. It is no sign of damage, and what it names is to be kept.
+struct FileOutOfReach : DataError {
+    using DataError::DataError;
+};
+
 /// Opens `path` as open(2) does with `flags` and `mode` (O_CLOEXEC is added), but never waits: a
 /// named pipe or a terminal in a file's place would hold the open until something comes to its
 /// other end. Keeps only a regular file; what a link leads to counts. The descriptor is left

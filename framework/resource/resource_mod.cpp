@@ -112,16 +112,28 @@ const AssetDependencyInfo* ResourceMod::TryGetAssetDependencyInfo(
 }
 
 const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::string_view reason) {
+    return GiveWay(copy, reason, GivingWay::Dropped);
+}
+
+const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
+                                                     std::string_view reason) {
+    return GiveWay(copy, reason, GivingWay::PassedOver);
+}
+
+const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view reason,
+                                       GivingWay way) {
     const BundleName& name = copy.BundleName;
     const auto catalogued = BundleInfos.find(name);
     if (catalogued != BundleInfos.end() && !catalogued->second.StorageInReadOnly &&
         catalogued->second.Crc == copy.Crc) {
         const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
-        WarnDropped(name, reason, shipped != nullptr);
-        std::error_code ignored;
-        std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
-        if (ReadWriteBundleInfos.erase(name) > 0)
-            WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+        WarnDropped(name, reason, shipped != nullptr, way);
+        if (way == GivingWay::Dropped) {
+            std::error_code ignored;
+            std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
+            if (ReadWriteBundleInfos.erase(name) > 0)
+                WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+        }
         if (shipped)
             catalogued->second = {name, shipped->Length, shipped->Crc, true};
         else
@@ -136,7 +148,16 @@ const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::st
 }
 
 void ResourceMod::WarnDropped(const BundleName& bundleName, std::string_view reason,
-                              bool hasShippedCopy) {
+                              bool hasShippedCopy, GivingWay way) {
+    if (way == GivingWay::PassedOver)
+        return Log::Warning(hasShippedCopy
+                                ? "The bundle '{0}' in the read-write store cannot be opened now, "
+                                  "and the shipped copy is used instead at this start. Its file "
+                                  "is kept as it is. {1}"
+                                : "The bundle '{0}' in the read-write store cannot be opened now, "
+                                  "and there is no shipped copy to use instead. Its file is kept "
+                                  "as it is. {1}",
+                            bundleName, reason);
     Log::Warning(hasShippedCopy ? "The bundle '{0}' in the read-write store is dropped from it, "
                                   "and the shipped copy is used instead. {1}"
                                 : "The bundle '{0}' in the read-write store is dropped from it, "

@@ -122,6 +122,10 @@ public:
     /// what the catalogue holds for the bundle now when that is not `copy`.
     const BundleInfo* DropReadWriteCopy(const BundleInfo& copy, std::string_view reason);
 
+    /// The same for a copy that cannot be opened now, but for this start only: its file and the
+    /// store's list are left as they are, for a later start that may open it.
+    const BundleInfo* PassOverReadWriteCopy(const BundleInfo& copy, std::string_view reason);
+
     /// The path of "name.dat" in each store.
     std::string ReadOnlyFile(std::string_view name) const;
     std::string ReadWriteFile(std::string_view name) const;
@@ -202,7 +206,11 @@ private:
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 
-    void WarnDropped(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy);
+    /// Whether a copy that gives way leaves the store, or only this start's catalogue.
+    enum class GivingWay { Dropped, PassedOver };
+    const BundleInfo* GiveWay(const BundleInfo& copy, std::string_view reason, GivingWay way);
+    void WarnDropped(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy,
+                     GivingWay way = GivingWay::Dropped);
 
     BundleUpdater& Updater();
     UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;

@@ -1,5 +1,7 @@
 #include "framework/resource/catalog/bundle_checker.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
 #include <unordered_set>
 
@@ -371,20 +373,22 @@ CheckInfo& ResourceMod::BundleChecker::GetOrAddCheckInfo(const BundleName& name)
     return *found->second;
 }
 
-// A copy that is missing or cut short would fail every load of it, at every start. Its checksum
-// is left to the first load, which reads the whole file anyway.
+// A copy that is missing, cut short or not a file would fail every load of it, at every start.
+// One that cannot be opened now is no sign of damage: the load that needs it passes it over for
+// that start only. Its checksum is left to the first load, which reads the whole file anyway.
 void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info, const StoreFiles& stored) {
-    std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
     const std::string& name = info.BundleName.ToString();
-    const std::string path = _resources.ReadWriteFile(name);
-    const auto size = stored.MayHold(name) ? std::filesystem::file_size(path, missing) : 0;
     const int expected = info.ReadWrite()->Length;
-    if (!missing && size == static_cast<uintmax_t>(expected)) return;
-    std::string reason = engine::Format("Its file has {0} bytes, not {1}.", size, expected);
-    if (missing) {
-        const auto notAFile = stored.MayHold(name) ? engine::NotARegularFile(path) : std::nullopt;
-        reason = notAFile ? engine::Format("Its file cannot be used: {0}.", *notAFile)
-                          : "Its file is missing.";
+    std::string reason = "Its file is missing.";
+    if (stored.MayHold(name)) {
+        const engine::OpenedFile opened =
+            engine::OpenRegularFile(_resources.ReadWriteFile(name), O_RDONLY);
+        if (opened.fault == engine::FileFault::OutOfReach) return;
+        if (opened && opened.size == static_cast<size_t>(expected)) return;
+        if (opened)
+            reason = engine::Format("Its file has {0} bytes, not {1}.", opened.size, expected);
+        else if (opened.fault == engine::FileFault::NotAFile)
+            reason = engine::Format("Its file cannot be used: {0}.", opened.reason);
     }
     _resources.WarnDropped(info.BundleName, reason, info.ReadOnly() != nullptr);
     info.RefuseReadWriteCopy(_resources.Variant);

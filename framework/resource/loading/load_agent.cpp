@@ -100,9 +100,13 @@ void Agent::UpdateLoadFile() {
         _resources.UnopenableBundleNames.insert(info.BundleName);
         return FailToOpen(ended->error);
     }
-    // A downloaded copy that cannot be opened never will be: it gives way, once, to the shipped
-    // one, and every load that waited for it follows.
-    if (const BundleInfo* instead = _resources.DropReadWriteCopy(info, ended->error)) {
+    // A downloaded copy that is damaged never opens: it gives way, once, to the shipped one, and
+    // every load that waited for it follows. One that cannot be opened now gives way for this
+    // start only, and is kept for the next.
+    const BundleInfo* instead = ended->isOutOfReach
+                                    ? _resources.PassOverReadWriteCopy(info, ended->error)
+                                    : _resources.DropReadWriteCopy(info, ended->error);
+    if (instead) {
         _task->BundleInfo = *instead;
         return LoadBundle();
     }

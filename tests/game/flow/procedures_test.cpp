@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/assets/asset.h"
@@ -461,6 +464,88 @@ TEST(Launch, ADamagedListOfTheStoreIsWarnedOfAndTheShippedBundlesAreUsed) {
         EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "list.dat"));
         stage.log.Take("[Corvane] (Mod)");
     }
+}
+
+// A downloaded copy that the player may not open now, as when it was downloaded as another user,
+// is kept as it is, and its list with it: this start plays on the shipped copy, and a later one
+// that may open it uses it again.
+TEST(Launch, ADownloadedBundleOutOfReachNowGivesWayToTheShippedOneForThisStartOnly) {
+    constexpr int kCannotBeShownHere = 2;
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&store)> close, open;
+    } cases[] = {
+        {"no permission", [](const TempDir& store) { chmod((store / "tables.dat").c_str(), 0); },
+         [](const TempDir& store) { chmod((store / "tables.dat").c_str(), 0644); }},
+        // The bundle check itself cannot see what the link leads to.
+        {"a link into a folder closed to the player",
+         [](const TempDir& store) {
+             std::filesystem::create_directory(store / "closed");
+             std::filesystem::rename(store / "tables.dat", store / "closed/tables.dat");
+             std::filesystem::create_symlink("closed/tables.dat", store / "tables.dat");
+             chmod((store / "closed").c_str(), 0);
+         },
+         [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); }},
+    };
+    const engine::Bytes exchange = TableBytes(1).Row({1, 4021, 4022, 1, 20, 1800}).bytes;
+    std::vector<std::string> notShown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir store;
+        WriteStoreWithTable(store, "Exchange_exchange", exchange);
+        chmod(store.Path().c_str(), 0777);
+        // The checksum of each file, or -1 for one that is not there.
+        const auto files = [&] {
+            std::vector<int64_t> all;
+            for (const char* file : {"version.dat", "list.dat", "tables.dat"}) {
+                const auto bytes = engine::ReadFile(store / file);
+                all.push_back(bytes ? engine::Crc32(*bytes) : -1);
+            }
+            return all;
+        };
+        const auto before = files();
+        c.close(store);
+        const pid_t game = fork();
+        if (game == 0) {
+            alarm(60);
+            // Permissions do not hold for root, so root plays as nobody.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(kCannotBeShownHere);
+            try {
+                LogWatch log;
+                GarageGame played({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
+                const std::string warning = engine::Format(
+                    "The bundle 'tables' in the read-write store cannot be opened now, and the "
+                    "shipped copy is used instead at this start. Its file is kept as it is. The "
+                    "bundle '{0}' cannot be opened. Permission denied.",
+                    Mod::Resource->ReadWriteFile("tables"));
+                const bool isWarned = log.Take(warning) == 1;
+                const bool isShipped =
+                    Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly;
+                if (isWarned && isShipped && played.Errors().empty()) _exit(0);
+                fprintf(stderr, "warned %d, shipped %d, errors %zu\n", isWarned, isShipped,
+                        played.Errors().size());
+            } catch (const std::exception& failure) {
+                fprintf(stderr, "%s\n", failure.what());
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        c.open(store);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeShownHere) {
+            notShown.emplace_back(c.what);
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(files(), before);
+
+        const LogWatch quiet;
+        GarageGame again({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
+        EXPECT_FALSE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
+        EXPECT_EQ(files(), before);
+    }
+    if (!notShown.empty()) GTEST_SKIP() << "This process cannot make these: " << notShown.front();
 }
 
 TEST(Launch, ChoosesTheVariantByLanguage) {
