@@ -27,6 +27,12 @@ void Delete(const std::string& path) {
     std::filesystem::remove(path, ignored);
 }
 
+// A list that cannot be read now, as for want of permission, may be whole: it is kept for a later
+// start, and only one that is damaged or in the way goes.
+bool IsOutOfReach(const std::string& path) {
+    return engine::OpenRegularFile(path, O_RDONLY).fault == engine::FileFault::OutOfReach;
+}
+
 // A file URI always counts from the root, while a store may be named from the working folder.
 std::string UriOf(const std::string& path) {
     std::error_code ignored;
@@ -188,7 +194,11 @@ void ResourceMod::BundleChecker::ParseReadWriteVersionList(const std::string&, B
         Log::Warning("Read write version list load error, {0}", message);
     else if (AcceptReadWriteVersionList(bytes))
         return FetchResourceLists();
-    Delete(_rwVersionListPath);
+    // Judged against the shipped list, the store's copies of a newer build would all be dropped.
+    if (bytes.empty() && IsOutOfReach(_rwVersionListPath))
+        _isStoreOutOfReach = true;
+    else
+        Delete(_rwVersionListPath);
     UseReadOnlyVersionList();
 }
 
@@ -306,7 +316,7 @@ int64_t ResourceMod::BundleChecker::ProcessAssetDependencyInfo(BundleRecord::Ass
 
 void ResourceMod::BundleChecker::FetchResourceLists() {
     RecoverResourceList(_rwResourceListPath);
-    if (Exists(_rwResourceListPath))
+    if (!_isStoreOutOfReach && Exists(_rwResourceListPath))
         Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
     else
         _rwResourceListReady = true;
@@ -330,7 +340,7 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
         return Log::Warning("Read write resources list has been parsed.");
     if (bytes.empty() && !message.empty()) {
         Log::Warning("Read write resources list load error, {0}", message);
-        Delete(_rwResourceListPath);
+        if (!IsOutOfReach(_rwResourceListPath)) Delete(_rwResourceListPath);
     } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
         Delete(_rwResourceListPath);

@@ -125,6 +125,8 @@ private:
     bool _started = false;
     bool _roResourceListReady = false;
     bool _rwResourceListReady = false;
+    /// The store's version list cannot be read now: its copies are left out of this start.
+    bool _isStoreOutOfReach = false;
 };
 
 }  // namespace Bastrel

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
@@ -92,6 +95,48 @@ TEST(Bundle, DamageAtAnyByteIsAFailedLoad) {
         EXPECT_THROW(load(damaged), DataError) << i;
         damaged.resize(i);
         EXPECT_THROW(load(damaged), DataError) << i;
+    }
+}
+
+// Only damage may cost a downloaded copy: one that cannot be opened now, here for want of
+// descriptors, is told apart from one that is cut short or fails its checksum.
+TEST(Bundle, AFileThatCannotBeOpenedNowIsToldFromADamagedOne) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' checks open descriptors of their own.";
+#endif
+    const PackedAsset asset = PackAsset("text", "TextAsset", AsBytes(std::string(300, 'a')));
+    const Bytes sound = EncodeBundle({&asset});
+    const TempDir folder;
+    folder.Write("whole", AsText(sound));
+    folder.Write("cut", AsText(sound).substr(0, 10));
+    const struct {
+        const char* file;
+        bool noDescriptors;
+        bool isOpen, isOutOfReach;
+        const char* error;
+    } cases[] = {
+        {"whole", false, true, false, ""},
+        {"whole", true, false, true, "cannot be opened. Too many open files."},
+        {"cut", false, false, false, "cannot be opened. Its checksum is"},
+        {"none", false, false, false, "cannot be opened. No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.noDescriptors ? ", no descriptors" : ""));
+        const auto request = Bundle::OpenAsync(folder / c.file, Crc32(sound), 0);
+        rlimit before{};
+        getrlimit(RLIMIT_NOFILE, &before);
+        if (c.noDescriptors) {
+            const int lowest = open("/dev/null", O_RDONLY);
+            close(lowest);
+            const rlimit none{static_cast<rlim_t>(lowest), before.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+        }
+        Requests::Complete();
+        setrlimit(RLIMIT_NOFILE, &before);
+        ASSERT_TRUE(request->done);
+        EXPECT_EQ(request->result != nullptr, c.isOpen);
+        EXPECT_EQ(request->isOutOfReach, c.isOutOfReach);
+        EXPECT_THAT(request->error, testing::HasSubstr(c.error));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/resources.h"
+#include "framework/core/utility/path_utility.h"
 #include "framework/resource/catalog/lists.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/resource_mod.h"
@@ -466,17 +467,37 @@ TEST(Launch, ADamagedListOfTheStoreIsWarnedOfAndTheShippedBundlesAreUsed) {
     }
 }
 
-// A downloaded copy that the player may not open now, as when it was downloaded as another user,
-// is kept as it is, and its list with it: this start plays on the shipped copy, and a later one
-// that may open it uses it again.
-TEST(Launch, ADownloadedBundleOutOfReachNowGivesWayToTheShippedOneForThisStartOnly) {
+// A downloaded copy or list that the player may not open now, as when it was downloaded as
+// another user, is kept as it is, and so is the rest of the store: this start plays on the shipped
+// copy, and a later one that may open it uses the store again.
+TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisStartOnly) {
     constexpr int kCannotBeShownHere = 2;
+    const auto closing = [](const char* file) {
+        return [file](const TempDir& store) { chmod((store / file).c_str(), 0); };
+    };
+    const auto opening = [](const char* file) {
+        return [file](const TempDir& store) { chmod((store / file).c_str(), 0644); };
+    };
+    const auto bundleWarning = [] {
+        return engine::Format(
+            "The bundle 'tables' in the read-write store cannot be opened now, and the shipped "
+            "copy is used instead at this start. Its file is kept as it is. The bundle '{0}' "
+            "cannot be opened. Permission denied.",
+            Mod::Resource->ReadWriteFile("tables"));
+    };
+    const auto listWarning = [](const char* list, const char* name) {
+        return [list, name] {
+            return engine::Format(
+                "Read write {0} load error, Cannot read '{1}': Permission denied.", list,
+                Bastrel::PathUtility::GetRemotePath(Mod::Resource->ReadWriteFile(name)));
+        };
+    };
     const struct {
         const char* what;
         std::function<void(const TempDir&store)> close, open;
+        std::function<std::string()> warning;  ///< Inside the game.
     } cases[] = {
-        {"no permission", [](const TempDir& store) { chmod((store / "tables.dat").c_str(), 0); },
-         [](const TempDir& store) { chmod((store / "tables.dat").c_str(), 0644); }},
+        {"no permission", closing("tables.dat"), opening("tables.dat"), bundleWarning},
         // The bundle check itself cannot see what the link leads to.
         {"a link into a folder closed to the player",
          [](const TempDir& store) {
@@ -485,7 +506,11 @@ TEST(Launch, ADownloadedBundleOutOfReachNowGivesWayToTheShippedOneForThisStartOn
              std::filesystem::create_symlink("closed/tables.dat", store / "tables.dat");
              chmod((store / "closed").c_str(), 0);
          },
-         [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); }},
+         [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); }, bundleWarning},
+        {"the version list", closing("version.dat"), opening("version.dat"),
+         listWarning("version list", "version")},
+        {"the list of copies", closing("list.dat"), opening("list.dat"),
+         listWarning("resources list", "list")},
     };
     const engine::Bytes exchange = TableBytes(1).Row({1, 4021, 4022, 1, 20, 1800}).bytes;
     std::vector<std::string> notShown;
@@ -514,12 +539,7 @@ TEST(Launch, ADownloadedBundleOutOfReachNowGivesWayToTheShippedOneForThisStartOn
             try {
                 LogWatch log;
                 GarageGame played({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
-                const std::string warning = engine::Format(
-                    "The bundle 'tables' in the read-write store cannot be opened now, and the "
-                    "shipped copy is used instead at this start. Its file is kept as it is. The "
-                    "bundle '{0}' cannot be opened. Permission denied.",
-                    Mod::Resource->ReadWriteFile("tables"));
-                const bool isWarned = log.Take(warning) == 1;
+                const bool isWarned = log.Take(c.warning()) == 1;
                 const bool isShipped =
                     Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly;
                 if (isWarned && isShipped && played.Errors().empty()) _exit(0);
