@@ -17,9 +17,10 @@ using engine::ByteReader;
 using engine::ByteView;
 using engine::DataError;
 
+// Whether something may be there: what cannot be looked at now, as behind a closed folder, counts.
 bool Exists(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    std::error_code unseen;
+    return std::filesystem::exists(path, unseen) || unseen;
 }
 
 void Delete(const std::string& path) {

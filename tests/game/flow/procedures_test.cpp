@@ -478,6 +478,15 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
     const auto opening = [](const char* file) {
         return [file](const TempDir& store) { chmod((store / file).c_str(), 0644); };
     };
+    const auto linking = [](std::string file) {
+        return [file](const TempDir& store) {
+            std::filesystem::create_directory(store / "closed");
+            std::filesystem::rename(store / file, store / ("closed/" + file));
+            std::filesystem::create_symlink("closed/" + file, store / file);
+            chmod((store / "closed").c_str(), 0);
+        };
+    };
+    const auto reopening = [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); };
     const auto bundleWarning = [] {
         return engine::Format(
             "The bundle 'tables' in the read-write store cannot be opened now, and the shipped "
@@ -499,15 +508,11 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
     } cases[] = {
         {"no permission", closing("tables.dat"), opening("tables.dat"), bundleWarning},
         // The bundle check itself cannot see what the link leads to.
-        {"a link into a folder closed to the player",
-         [](const TempDir& store) {
-             std::filesystem::create_directory(store / "closed");
-             std::filesystem::rename(store / "tables.dat", store / "closed/tables.dat");
-             std::filesystem::create_symlink("closed/tables.dat", store / "tables.dat");
-             chmod((store / "closed").c_str(), 0);
-         },
-         [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); }, bundleWarning},
+        {"a link into a folder closed to the player", linking("tables.dat"), reopening,
+         bundleWarning},
         {"the version list", closing("version.dat"), opening("version.dat"),
+         listWarning("version list", "version")},
+        {"the version list behind a link", linking("version.dat"), reopening,
          listWarning("version list", "version")},
         {"the list of copies", closing("list.dat"), opening("list.dat"),
          listWarning("resources list", "list")},
