@@ -127,7 +127,7 @@ const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view 
     if (catalogued != BundleInfos.end() && !catalogued->second.StorageInReadOnly &&
         catalogued->second.Crc == copy.Crc) {
         const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
-        WarnDropped(name, reason, shipped != nullptr, way);
+        WarnGivingWay(name, reason, shipped != nullptr, way);
         if (way == GivingWay::Dropped) {
             std::error_code ignored;
             std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
@@ -147,8 +147,8 @@ const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view 
     return isOther ? now : nullptr;
 }
 
-void ResourceMod::WarnDropped(const BundleName& bundleName, std::string_view reason,
-                              bool hasShippedCopy, GivingWay way) {
+void ResourceMod::WarnGivingWay(const BundleName& bundleName, std::string_view reason,
+                                bool hasShippedCopy, GivingWay way) {
     if (way == GivingWay::PassedOver)
         return Log::Warning(hasShippedCopy
                                 ? "The bundle '{0}' in the read-write store cannot be opened now, "

@@ -209,8 +209,8 @@ private:
     /// Whether a copy that gives way leaves the store, or only this start's catalogue.
     enum class GivingWay { Dropped, PassedOver };
     const BundleInfo* GiveWay(const BundleInfo& copy, std::string_view reason, GivingWay way);
-    void WarnDropped(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy,
-                     GivingWay way = GivingWay::Dropped);
+    void WarnGivingWay(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy,
+                       GivingWay way = GivingWay::Dropped);
 
     BundleUpdater& Updater();
     UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;

@@ -401,7 +401,7 @@ void ResourceMod::BundleChecker::RefuseIfNotWhole(CheckInfo& info, const StoreFi
         else if (opened.fault == engine::FileFault::NotAFile)
             reason = engine::Format("Its file cannot be used: {0}.", opened.reason);
     }
-    _resources.WarnDropped(info.BundleName, reason, info.ReadOnly() != nullptr);
+    _resources.WarnGivingWay(info.BundleName, reason, info.ReadOnly() != nullptr);
     info.RefuseReadWriteCopy(_resources.Variant);
 }
 
