@@ -88,7 +88,11 @@ std::optional<std::string> NotARegularFile(const std::string& path, Links links)
     struct stat facts {};
     if (lstat(path.c_str(), &facts) != 0) return std::nullopt;
     if (S_ISLNK(facts.st_mode) && links == Links::NotFollowed) return "it is a link, not a file";
-    if (stat(path.c_str(), &facts) != 0) return "it is a link that leads nowhere";
+    if (stat(path.c_str(), &facts) != 0) {
+        // A link into a folder closed to us now may still lead to a file.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return std::nullopt;
+        return "it is a link that leads nowhere";
+    }
     if (S_ISREG(facts.st_mode)) return std::nullopt;
     return KindOf(facts.st_mode);
 }

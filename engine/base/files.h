@@ -61,7 +61,8 @@ OpenedFile OpenRegularFile(const std::string& path, int flags, unsigned mode = 0
 enum class Links { Followed, NotFollowed };
 
 /// Why what is at `path` is not a regular file ("it is a folder, not a file"); nothing when it is
-/// one, or when nothing is there. Not followed, a link is "it is a link, not a file".
+/// one, when nothing is there, or when what a link leads to cannot be looked at now. Not followed,
+/// a link is "it is a link, not a file".
 std::optional<std::string> NotARegularFile(const std::string& path, Links links = Links::Followed);
 
 /// `path` with the first number that names nothing yet, for what is set aside of the kind:

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -50,6 +52,32 @@ TEST(Files, OpenOnlyARegularFileAndNeverWait) {
     EXPECT_EQ(ReadFileWithin(file, 5).bytes, ReadFile(file));
     EXPECT_EQ(ReadFileWithin(file, 4).reason, "it has 5 bytes, more than 4");
     EXPECT_EQ(ReadFileWithin(pipe, 100).reason, "it is a named pipe, not a file");
+}
+
+// What a link leads to may be out of reach for now, which says nothing of what it is: such a link
+// must not be set aside as one that leads nowhere.
+TEST(Files, ALinkIntoAClosedFolderIsNotTakenForOneThatLeadsNowhere) {
+    const TempDir dir;
+    std::filesystem::create_directory(dir / "closed");
+    dir.Write("closed/file", "sound");
+    std::filesystem::create_symlink("closed/file", dir / "link");
+    std::filesystem::create_symlink("closed/none", dir / "dangling");
+    chmod(dir.Path().c_str(), 0755);
+    chmod((dir / "closed").c_str(), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Permissions do not hold for root, so root looks as nobody.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        struct stat facts {};
+        if (lstat((dir / "link").c_str(), &facts) != 0) _exit(3);
+        _exit(NotARegularFile(dir / "link") == std::nullopt ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(NotARegularFile(dir / "dangling"), "it is a link that leads nowhere");
+    chmod((dir / "closed").c_str(), 0755);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "Cannot look as nobody.";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
 }
 
 }  // namespace
