@@ -41,7 +41,6 @@ Document ToDocument(const Value& value) {
 class ValueBuilder final : public nlohmann::json_sax<Document> {
 public:
     Value Take() { return std::move(m_Root); }
-    const Json::Work& Work() const { return m_Work; }
 
     bool null() override { return Put({}); }
     bool boolean(bool value) override { return Put(value); }
@@ -56,7 +55,7 @@ public:
 
     bool start_object(std::size_t) override { return Open(Value::Map{}); }
     bool key(string_t& key) override {
-        m_Work.keysLookedAt += m_Open.back().Enter(std::move(key));
+        m_Open.back().Enter(std::move(key));
         return true;
     }
     bool end_object() override { return Close(); }
@@ -74,23 +73,17 @@ private:
         static constexpr std::size_t kFewKeys = 8;
 
         /// Makes an object's next value go to the entry of `key`, which it adds if it is new.
-        /// Returns how many keys it looked at.
-        std::size_t Enter(std::string key) {
+        void Enter(std::string key) {
             auto& map = *value.If<Value::Map>();
-            std::size_t lookedAt = 1;
-            if (map.size() > kFewKeys && keys.empty()) {
+            if (map.size() > kFewKeys && keys.empty())
                 for (std::size_t i = 0; i < map.size(); ++i) keys.emplace(map[i].first, i);
-                lookedAt += map.size();
-            }
             if (keys.empty()) {
                 const auto same = [&](const auto& entry) { return entry.first == key; };
                 slot = std::ranges::find_if(map, same) - map.begin();
-                lookedAt = std::min(slot + 1, map.size());
             } else {
                 slot = keys.try_emplace(key, map.size()).first->second;
             }
             if (slot == map.size()) map.emplace_back(std::move(key), Value{});
-            return lookedAt;
         }
 
         Value value;
@@ -99,7 +92,6 @@ private:
     };
 
     bool Put(Value value) {
-        ++m_Work.values;
         if (m_Open.empty()) {
             m_Root = std::move(value);
         } else if (auto* list = m_Open.back().value.If<Value::List>()) {
@@ -124,21 +116,16 @@ private:
 
     Value m_Root;
     std::vector<Container> m_Open;
-    Json::Work m_Work;
 };
 
 }  // namespace
 
-Value Json::Parse(std::string_view json, Work* work) {
+Value Json::Parse(std::string_view json) {
     ValueBuilder builder;
     try {
         Document::sax_parse(json, &builder);
     } catch (const Document::exception& error) {
         throw engine::DataError(error.what());
-    }
-    if (work) {
-        work->values += builder.Work().values;
-        work->keysLookedAt += builder.Work().keysLookedAt;
     }
     return builder.Take();
 }

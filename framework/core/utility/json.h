@@ -54,16 +54,8 @@ class Json {
 public:
     static const IJsonHandler*& Handler;
 
-    /// What reading a text took: the values built, and the keys looked at to find the places of
-    /// an object's keys. Both grow with the length of the text, however it is made.
-    struct Work {
-        int64_t values = 0;
-        int64_t keysLookedAt = 0;
-    };
-
     /// The text without a type, for a reader of its own. Malformed text throws engine::DataError.
-    /// What reading took is added to `work` when one is given.
-    static engine::Value Parse(std::string_view json, Work* work = nullptr);
+    static engine::Value Parse(std::string_view json);
 
     static std::string ToJson(const engine::Type& type, const void* obj);
     template <class T>

@@ -172,24 +172,24 @@ TEST(Json, ReadsEveryKindOfValueInOrderAndAKeyThatComesAgainInItsFirstPlace) {
     for (const std::string bad : {"", "[1,]", "1 2", R"({"a" 1})", "\"\xff\""})
         EXPECT_THROW(Json::Parse(bad), engine::DataError) << bad;
 
-    // A long list of records and an object of many keys come whole, each entry for a few steps.
-    constexpr int kMany = 50'000;
+    // A long list of records and an object of many keys come whole, each entry for a few steps:
+    // a second or so, where an object that looked through its keys for each new one would take
+    // minutes.
+    constexpr int kMany = 400'000;
     std::string records = "[", wide = "{";
     for (int i = 0; i < kMany; ++i) {
         records += engine::Format(R"({0}{"level":{1}})", i ? "," : "", i);
         wide += engine::Format(R"({0}"k{1}":{1})", i ? "," : "", i);
     }
-    Json::Work work;
-    const engine::Value manyRecords = Json::Parse(records + "]", &work);
-    const engine::Value manyKeys = Json::Parse(wide + "}", &work);
-    EXPECT_EQ(work.values, 3 * kMany + 2);
-    EXPECT_GE(work.keysLookedAt, kMany);
-    EXPECT_LT(work.keysLookedAt, 2 * kMany);
-    ASSERT_EQ(manyRecords.If<engine::Value::List>()->size(), kMany);
-    EXPECT_EQ(*manyRecords.If<engine::Value::List>()->back().Find("level")->If<int64_t>(),
-              kMany - 1);
-    ASSERT_EQ(manyKeys.If<engine::Value::Map>()->size(), kMany);
-    EXPECT_EQ(*manyKeys.Find("k49999")->If<int64_t>(), kMany - 1);
+    EXPECT_TRUE(EndsWithin(20, [&] {
+        const engine::Value manyRecords = Json::Parse(records + "]");
+        const engine::Value manyKeys = Json::Parse(wide + "}");
+        const auto* list = manyRecords.If<engine::Value::List>();
+        const auto* map = manyKeys.If<engine::Value::Map>();
+        return list && std::ssize(*list) == kMany &&
+               *list->back().Find("level")->If<int64_t>() == kMany - 1 && map &&
+               std::ssize(*map) == kMany && *manyKeys.Find("k399999")->If<int64_t>() == kMany - 1;
+    }));
 }
 
 TEST(ReflectionUtility, FollowsDottedPathsBothWays) {
