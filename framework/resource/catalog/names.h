@@ -58,30 +58,26 @@ private:
     std::string _variant;
 };
 
-/// Compares names for the maps and sets keyed by them. One of another kind may order a map
-/// made with it, as a test's does to count the comparisons of a pass over the lists.
+/// Compares names for the maps and sets keyed by them.
 template <class Name>
 class NameComparer {
 public:
     static const NameComparer Default;
 
-    virtual ~NameComparer() = default;
-
     bool Equals(const Name& a, const Name& b) const { return Compare(a, b) == 0; }
     int GetHashCode(const Name& name) const { return name.GetHashCode(); }
-    virtual int Compare(const Name& a, const Name& b) const { return a.CompareTo(b); }
+    int Compare(const Name& a, const Name& b) const { return a.CompareTo(b); }
 };
 
 template <class Name>
 constinit const NameComparer<Name> NameComparer<Name>::Default{};
 
-/// The order of a map or set keyed by names: by NameComparer::Default unless it is made with
-/// another comparer, which must outlive it.
+/// The order of a map or set keyed by names: by NameComparer::Default.
 template <class Name>
 struct NameOrder {
-    const NameComparer<Name>* comparer = &NameComparer<Name>::Default;
-
-    bool operator()(const Name& a, const Name& b) const { return comparer->Compare(a, b) < 0; }
+    bool operator()(const Name& a, const Name& b) const {
+        return NameComparer<Name>::Default.Compare(a, b) < 0;
+    }
 };
 
 using ResourceNameComparer = NameComparer<ResourceName>;

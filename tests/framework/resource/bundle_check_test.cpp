@@ -1,4 +1,5 @@
 #include "engine/host/application.h"
+#include "tests/support/patience.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
 
@@ -307,50 +308,42 @@ TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
     }
 }
 
-/// Counts what it compares.
-template <class Name>
-struct CountingComparer final : NameComparer<Name> {
-    int Compare(const Name& a, const Name& b) const override {
-        ++count;
-        return NameComparer<Name>::Compare(a, b);
-    }
-    mutable int64_t count = 0;
-};
-
-// Each list names 3,000 bundles, and one of them again and again in any case: the check compares
-// names a few times for each entry, as its maps need, and warns once of each repeat.
-TEST_F(BundleCheck, ListsOfManyBundlesCostAFewComparisonsAnEntryAndRepeatsWarnOnce) {
-    constexpr int kBundles = 3000;
-    std::string shipped, copies, gone;
-    for (int i = 0; i < kBundles; ++i) {
-        shipped += Record(Format("b{0}", i), "", 1);
-        copies += Copy(Format("b{0}", i), "", 1);
-        gone += Copy(Format("gone{0}", i), "", 1);
-    }
-    std::string shippedRepeats, copyRepeats, goneRepeats;
-    for (const char* name : {"Same", "SAME", "same", "sAmE"}) {
-        shippedRepeats += Record(name, "", 1);
-        for (int i = 0; i < 250; ++i) {
-            copyRepeats += Copy(name, "", 1);
-            goneRepeats += Copy(name, "english", 1);
+// Each list names many bundles, and one of them again and again in any case: the check costs a few
+// steps for each entry, not one for each pair of entries, which held a start of 160,000 bundles for
+// a minute and a half; and it warns once of each repeat.
+TEST_F(BundleCheck, ListsOfManyBundlesAreCheckedInAFewStepsAnEntryAndRepeatsWarnOnce) {
+    const auto ship = [&](int bundles) {
+        std::string shipped, copies, gone;
+        for (int i = 0; i < bundles; ++i) {
+            shipped += Record(Format("b{0}", i), "", 1);
+            copies += Copy(Format("b{0}", i), "", 1);
+            gone += Copy(Format("gone{0}", i), "", 1);
         }
-    }
-    Ship(VersionList(1, kBundles + 4, shipped + shippedRepeats),
-         "KQR\3" + Int(kBundles + 1000) + copies + copyRepeats);
-    stage->dataDir.Write("list.dat", "KQR\3" + Int(kBundles + 1000) + gone + goneRepeats);
+        std::string shippedRepeats, copyRepeats, goneRepeats;
+        for (const char* name : {"Same", "SAME", "same", "sAmE"}) {
+            shippedRepeats += Record(name, "", 1);
+            for (int i = 0; i < 250; ++i) {
+                copyRepeats += Copy(name, "", 1);
+                goneRepeats += Copy(name, "english", 1);
+            }
+        }
+        Ship(VersionList(1, bundles + 4, shipped + shippedRepeats),
+             "KQR\3" + Int(bundles + 1000) + copies + copyRepeats);
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(bundles + 1000) + gone + goneRepeats);
+    };
+    // Checked in a second or so; a check that takes a step for each pair of entries takes minutes.
+    constexpr int kMany = 100'000;
+    ship(kMany);
+    EXPECT_TRUE(EndsWithin(20, [&] {
+        const auto result = stage->Check();
+        return result && result->RemovedCount == kMany + 1 &&
+               std::ssize(stage->resources.BundleInfos) == kMany + 1;
+    }));
 
-    // The catalogue's maps, ordered by a comparer that counts.
-    static const CountingComparer<BundleName> bundleNames;
-    ResourceMod& resources = stage->resources;
-    resources.BundleInfos = ByBundle<BundleInfo>(NameOrder<BundleName>{&bundleNames});
-    for (auto* copies : {&resources.ReadOnlyBundleInfos, &resources.ReadWriteBundleInfos})
-        *copies = ByBundle<BundleCopy>(NameOrder<BundleName>{&bundleNames});
+    ship(3000);
     const BundleCheckComplete result = stage->Check().value();
-    EXPECT_GT(bundleNames.count, kBundles);
-    EXPECT_LT(bundleNames.count, 100 * 3 * kBundles);
-    EXPECT_EQ(result.RemovedCount, kBundles + 1);
-    EXPECT_EQ(stage->resources.BundleInfos.size(), kBundles + 1);
-
+    EXPECT_EQ(result.RemovedCount, 3001);
+    EXPECT_EQ(stage->resources.BundleInfos.size(), 3001u);
     for (const char* warning : {"You must set version info of 'Same' only once. The list names it "
                                 "4 times.",
                                 "You must set readonly info of 'Same' only once. The list names "
