@@ -3,12 +3,12 @@
 #include "engine/base/console.h"
 #include "engine/base/describe.h"
 #include "framework/core/log.h"
+#include "game/data/events/event_manager.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
 #include "game/data/tables/common_data.h"
 #include "game/data/tables/number_utility.h"
 #include "game/data/tables/rows.h"
-#include "game/garage/forms/rewards/off_line_reward_form.h"
 #include "game/garage/forms/ui_extension.h"
 #include "game/garage/merge_master.h"
 #include "platform/ads/ad.h"
@@ -62,8 +62,8 @@ int64_t SpedUpSeconds(DateTime left, int64_t seconds) {
 
 /// The time away on offer, with the `seconds` from `left` on after it. They count as one absence,
 /// whose first hour pays more, up to a day.
-PrefsUtility::OfferedTimeAway Join(PrefsUtility::OfferedTimeAway away, DateTime left,
-                                   int64_t seconds) {
+PrefsUtility::OfferedTimeAway WithTimeAway(PrefsUtility::OfferedTimeAway away, DateTime left,
+                                           int64_t seconds) {
     const int64_t firstHour = std::clamp<int64_t>(kHour - away.seconds, 0, seconds);
     away.spedUp += static_cast<int>(SpedUpSeconds(left, firstHour));
     away.seconds =
@@ -146,8 +146,8 @@ void EconomyManager::CheckAndRewardOffLine() {
     // time that it pays for counts as had, so that no clock and no restart pays it twice.
     const auto offered = PrefsUtility::GetOfferedTimeAway();
     if (!offered && since <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime)) return;
-    const auto away =
-        Join(offered.value_or(PrefsUtility::OfferedTimeAway{}), left, std::max<int64_t>(since, 0));
+    const auto away = WithTimeAway(offered.value_or(PrefsUtility::OfferedTimeAway{}), left,
+                                   std::max<int64_t>(since, 0));
     PrefsUtility::SetOfferedTimeAway(away);
     PrefsUtility::AddCountedTime(now);
     Console::Info(Format("deltaOfflineSec:{0}", away.seconds));
@@ -161,9 +161,8 @@ void EconomyManager::CheckAndRewardOffLine() {
     if (player.NeedForceGame()) return;
     // One form shows the whole reward: one still on screen shows it grown, and one on its way
     // shows what is on offer when it opens.
-    if (auto* shown =
-            dynamic_cast<OffLineRewardForm*>(UIExtension::GetUIForm(UIFormId::OffLineRewardForm)))
-        shown->ShowReward(reward);
+    if (UIExtension::HasUIForm(UIFormId::OffLineRewardForm))
+        EventManager::Trigger(EventEnum::RefreshLineReward, reward);
     else if (!UIExtension::IsUIFormLoading(UIFormId::OffLineRewardForm))
         UIExtension::OpenUIForm(UIFormId::OffLineRewardForm, reward);
 }

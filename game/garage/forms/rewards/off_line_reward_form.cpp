@@ -1,6 +1,7 @@
 #include "game/garage/forms/rewards/off_line_reward_form.h"
 
 #include "engine/base/describe.h"
+#include "game/data/events/event_manager.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/tables/number_utility.h"
 #include "game/garage/economy_manager.h"
@@ -20,6 +21,7 @@ void OffLineRewardForm::OnInit(const std::any& userData) {
 
 void OffLineRewardForm::OnOpen(const std::any& userData) {
     DoubledRewardForm::OnOpen(userData);
+    EventManager::Add(EventEnum::RefreshLineReward, this, &OffLineRewardForm::ShowReward);
     const auto* gold = std::any_cast<engine::BigInteger>(&userData);
     // The offer may have grown while the form was on its way.
     const auto offered = EconomyManager::Instacne().OfferedOffLineReward();
@@ -33,6 +35,7 @@ void OffLineRewardForm::ShowReward(const engine::BigInteger& gold) {
 }
 
 void OffLineRewardForm::OnClose(const std::any& userData) {
+    EventManager::Remove(EventEnum::RefreshLineReward, this, &OffLineRewardForm::ShowReward);
     DoubledRewardForm::OnClose(userData);
     if (MergeMaster::instance) MergeMaster::instance->PlayGoldAnim();
 }

@@ -9,10 +9,10 @@ class OffLineRewardForm final : public DoubledRewardForm {
 public:
     static void Describe(engine::TypeBuilder<OffLineRewardForm>& type);
 
-    /// The reward grew while the form was open.
+private:
+    /// The reward grew while the form was open: EventEnum::RefreshLineReward.
     void ShowReward(const engine::BigInteger& gold);
 
-private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(const std::any& userData) override;
