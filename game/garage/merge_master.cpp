@@ -153,7 +153,7 @@ void MergeMaster::AddBox(BoxType type, int level, ParkSpace& space) {
 void MergeMaster::TryAddBox(BoxType type, int level, int count) {
     if (count <= 0) return;
     m_CacheBox.insert(m_CacheBox.end(), count, BoxData{type, level, -1});
-    LandWaitingBoxes();
+    while (LandWaitingBox()) continue;
     Assets().SaveWaitingBoxes(m_CacheBox);
 }
 
