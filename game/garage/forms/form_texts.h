@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/format.h"
 #include "game/data/assets/localization_extension.h"
 
 /// The rows of the language table that the garage writes.
@@ -61,9 +60,3 @@ enum class FormText {
     Return = 2015,
     SpeedUpInfo = 2100,
 };
-
-/// In the player's language, with `values` in its places.
-template <class... Values>
-std::string Localized(FormText id, const Values&... values) {
-    return engine::Format(LocalizationExtension::GetInfoById(static_cast<int>(id)), values...);
-}

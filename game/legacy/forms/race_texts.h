@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/format.h"
 #include "game/data/assets/localization_extension.h"
 
 /// The rows of the language table that the forms of the level-scene race write.
@@ -21,9 +20,3 @@ enum class RaceText {
     ClaimDouble = 1099,
     BeginnerTip = 2016,
 };
-
-/// In the player's language, with `values` in its places.
-template <class... Values>
-std::string Localized(RaceText id, const Values&... values) {
-    return engine::Format(LocalizationExtension::GetInfoById(static_cast<int>(id)), values...);
-}
