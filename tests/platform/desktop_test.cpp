@@ -11,7 +11,7 @@
 #include "platform/native/native_util.h"
 #include "platform/native/tolmer_sdk_utils.h"
 #include "tests/platform/phone.h"
-#include "tests/support/patience.h"
+#include "tests/support/child_process.h"
 
 namespace platform {
 namespace {

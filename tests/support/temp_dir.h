@@ -9,6 +9,8 @@
 /// A fresh folder for a test's files.
 class TempDir : public drive::FreshFolder {
 public:
+    using FreshFolder::FreshFolder;
+
     std::string operator/(std::string_view name) const { return Path() + "/" + std::string(name); }
 
     void Write(std::string_view name, std::string_view text) const {

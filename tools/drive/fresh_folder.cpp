@@ -5,7 +5,7 @@
 
 namespace drive {
 
-FreshFolder::FreshFolder() : m_Path(std::filesystem::temp_directory_path() / "corvane-XXXXXX") {
+FreshFolder::FreshFolder(const std::filesystem::path& within) : m_Path(within / "corvane-XXXXXX") {
     if (!mkdtemp(m_Path.data())) throw std::system_error(errno, std::generic_category(), m_Path);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace drive {
 
-/// A new, empty folder that goes, with all in it, when this does. Throws std::system_error.
+/// A new, empty folder in `within`, that goes, with all in it, when this does. Throws
+/// std::system_error.
 class FreshFolder {
 public:
-    FreshFolder();
+    explicit FreshFolder(
+        const std::filesystem::path& within = std::filesystem::temp_directory_path());
     ~FreshFolder();
     FreshFolder(const FreshFolder&) = delete;
 

@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -57,27 +56,20 @@ TEST(Files, OpenOnlyARegularFileAndNeverWait) {
 // What a link leads to may be out of reach for now, which says nothing of what it is: such a link
 // must not be set aside as one that leads nowhere.
 TEST(Files, ALinkIntoAClosedFolderIsNotTakenForOneThatLeadsNowhere) {
-    const TempDir dir;
+    const PlayersFolder dir;
     std::filesystem::create_directory(dir / "closed");
     dir.Write("closed/file", "sound");
     std::filesystem::create_symlink("closed/file", dir / "link");
     std::filesystem::create_symlink("closed/none", dir / "dangling");
-    chmod(dir.Path().c_str(), 0755);
-    chmod((dir / "closed").c_str(), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // Permissions do not hold for root, so root looks as nobody.
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        struct stat facts {};
-        if (lstat((dir / "link").c_str(), &facts) != 0) _exit(3);
-        _exit(NotARegularFile(dir / "link") == std::nullopt ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
     EXPECT_EQ(NotARegularFile(dir / "dangling"), "it is a link that leads nowhere");
+    chmod((dir / "closed").c_str(), 0);
+    const Played played = AsAPlayer(dir, [&] {
+        return NotARegularFile(dir / "link") == std::nullopt &&
+               NotARegularFile(dir / "dangling") == std::nullopt;
+    });
     chmod((dir / "closed").c_str(), 0755);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "Cannot look as nobody.";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
 }
 
 }  // namespace

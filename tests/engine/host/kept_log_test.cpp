@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/host/host.h"
+#include "tests/support/child_process.h"
 #include "tests/support/log_watch.h"
-#include "tests/support/patience.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "engine/base/text.h"
 #include "engine/host/preference_file.h"
 #include "engine/host/preference_file_layer.h"
-#include "tests/support/patience.h"
+#include "tests/support/child_process.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -159,91 +159,85 @@ TEST_F(StoredPreferences, AnUnreadableFileIsSetAsideAndTheGameStartsAsNew) {
 }
 
 TEST_F(StoredPreferences, ASaveOutOfReachNowIsLeftAsItIsAndTheGameEndsNamingIt) {
-    constexpr int kCannotBeShownHere = 2;
     sqlite3* otherProgram = nullptr;
-    // Permissions do not hold for root, so root plays as nobody.
-    const auto asThePlayer = [] {
-        return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
-    };
     const struct {
         const char* what;
+        bool asAPlayer;                                         ///< Permissions must hold.
         std::function<void(const std::string& store)> outside;  ///< Before, in the test.
-        std::function<bool()> inside;  ///< In the game's process; false when it cannot be done.
+        std::function<void()> inside;                           ///< In the game's process.
         const char* reason;
+        const char* notHere = nullptr;  ///< Why it cannot be shown in this build.
     } cases[] = {
-        {"no permission",
-         [](const std::string& store) {
-             chmod(store.c_str(), 0);
-             chmod(fs::path(store).parent_path().c_str(), 0777);
-         },
-         asThePlayer, "Permission denied"},
-        {"a link into a folder closed to the player",
+        {"no permission", true, [](const std::string& store) { chmod(store.c_str(), 0); }, [] {},
+         "Permission denied"},
+        {"a link into a folder closed to the player", true,
          [](const std::string& store) {
              const fs::path folder = fs::path(store).parent_path();
              fs::create_directory(folder / "closed");
              fs::rename(store, folder / "closed/preferences.db");
              fs::create_symlink("closed/preferences.db", store);
              chmod((folder / "closed").c_str(), 0);
-             chmod(folder.c_str(), 0777);
          },
-         asThePlayer, "Permission denied"},
-        {"no descriptors left", [](const std::string&) {},
+         [] {}, "Permission denied"},
+        {"no descriptors left", false, [](const std::string&) {},
          [] {
-#ifdef __SANITIZE_ADDRESS__
-             // The sanitizers' checks open descriptors of their own, and without them report
-             // faults where there are none.
-             return false;
-#endif
              rlimit limit{};
              getrlimit(RLIMIT_NOFILE, &limit);
              limit.rlim_cur = LowestFreeDescriptor();
-             return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+             setrlimit(RLIMIT_NOFILE, &limit);
          },
-         "Too many open files"},
-        {"in use by another program",
+         "Too many open files",
+#ifdef __SANITIZE_ADDRESS__
+         // Without descriptors of their own, the sanitizers' checks report faults where there are
+         // none.
+         "The sanitizers' checks open descriptors of their own."
+#endif
+        },
+        {"in use by another program", false,
          [&](const std::string& store) {
              sqlite3_open(store.c_str(), &otherProgram);
              sqlite3_exec(otherProgram,
                           "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM preferences",
                           nullptr, nullptr, nullptr);
          },
-         [] { return true; }, "another program is using it"},
+         [] {}, "another program is using it"},
     };
     std::vector<std::string> notShown;
     for (const auto& c : cases) {
-        const TempDir own;
+        if (c.notHere) {
+            notShown.push_back(c.what + (std::string(": ") + c.notHere));
+            continue;
+        }
+        const PlayersFolder own;
         const std::string store = own / "preferences.db";
         PreferenceFile(own.Path()).Write({{"level", int64_t{3}}}, {"level"});
         const auto before = ReadFile(store);
         c.outside(store);
-        const pid_t game = fork();
-        if (game == 0) {
-            alarm(10);
-            if (!c.inside()) _exit(kCannotBeShownHere);
+        const auto game = [&] {
+            c.inside();
             try {
                 const Host host({.dataDir = own.Path()});
             } catch (const std::runtime_error& failure) {
                 const std::string_view error = failure.what();
-                _exit(Contains(error, store) && Contains(error, c.reason) ? 0 : 1);
+                return Contains(error, store) && Contains(error, c.reason);
             }
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
+            return false;
+        };
+        const Played played = c.asAPlayer ? AsAPlayer(own, game) : Played{EndsWithin(10, game)};
         sqlite3_close(std::exchange(otherProgram, nullptr));
         chmod((own / "closed").c_str(), 0755);
         chmod(store.c_str(), 0644);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeShownHere) {
-            notShown.emplace_back(c.what);
+        if (!played.notHere.empty()) {
+            notShown.push_back(c.what + (": " + played.notHere));
             continue;
         }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+        EXPECT_TRUE(played.done) << c.what;
         EXPECT_EQ(ReadFile(store), before) << c.what;
         EXPECT_FALSE(fs::exists(store + ".unreadable-1")) << c.what;
         const Host host({.dataDir = own.Path()});
         EXPECT_EQ(Preferences::GetInt("level"), 3) << c.what;
     }
-    if (!notShown.empty()) GTEST_SKIP() << "This process cannot make these: " << notShown.front();
+    if (!notShown.empty()) GTEST_SKIP() << "Not shown here: " << notShown.front();
 }
 
 TEST_F(StoredPreferences, ASaveIsReadWithoutStandardInputAndOutput) {

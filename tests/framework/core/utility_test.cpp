@@ -10,8 +10,8 @@
 #include "framework/core/utility/vandor_extension.h"
 #include "framework/core/utility/verifier.h"
 #include "framework/core/utility/zip.h"
+#include "tests/support/child_process.h"
 #include "tests/support/framework_stage.h"
-#include "tests/support/patience.h"
 
 namespace Bastrel {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/host/application.h"
-#include "tests/support/patience.h"
+#include "tests/support/child_process.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
 

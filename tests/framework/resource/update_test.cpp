@@ -4,6 +4,7 @@
 #include "engine/net/web_request.h"
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
+#include "tests/support/child_process.h"
 #include "tests/support/patience.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/web_server.h"

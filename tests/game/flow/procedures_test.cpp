@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -22,9 +21,9 @@
 #include "game/legacy/game_race_data.h"
 #include "tests/game/garage/garage_game.h"
 #include "tests/support/built_content.h"
+#include "tests/support/child_process.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
-#include "tests/support/patience.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
@@ -471,7 +470,6 @@ TEST(Launch, ADamagedListOfTheStoreIsWarnedOfAndTheShippedBundlesAreUsed) {
 // another user, is kept as it is, and so is the rest of the store: this start plays on the shipped
 // copy, and a later one that may open it uses the store again.
 TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisStartOnly) {
-    constexpr int kCannotBeShownHere = 2;
     const auto closing = [](const char* file) {
         return [file](const TempDir& store) { chmod((store / file).c_str(), 0); };
     };
@@ -521,9 +519,8 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
     std::vector<std::string> notShown;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TempDir store;
+        const PlayersFolder store;
         WriteStoreWithTable(store, "Exchange_exchange", exchange);
-        chmod(store.Path().c_str(), 0777);
         // The checksum of each file, or -1 for one that is not there.
         const auto files = [&] {
             std::vector<int64_t> all;
@@ -535,34 +532,23 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
         };
         const auto before = files();
         c.close(store);
-        const pid_t game = fork();
-        if (game == 0) {
-            alarm(60);
-            // Permissions do not hold for root, so root plays as nobody.
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(kCannotBeShownHere);
-            try {
-                LogWatch log;
-                GarageGame played({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
-                const bool isWarned = log.Take(c.warning()) == 1;
-                const bool isShipped =
-                    Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly;
-                if (isWarned && isShipped && played.Errors().empty()) _exit(0);
-                fprintf(stderr, "warned %d, shipped %d, errors %zu\n", isWarned, isShipped,
-                        played.Errors().size());
-            } catch (const std::exception& failure) {
-                fprintf(stderr, "%s\n", failure.what());
-            }
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
+        const auto game = [&] {
+            LogWatch log;
+            GarageGame played({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
+            const bool isWarned = log.Take(c.warning()) == 1;
+            const bool isShipped = Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly;
+            if (isWarned && isShipped && played.Errors().empty()) return true;
+            fprintf(stderr, "warned %d, shipped %d, errors %zu\n", isWarned, isShipped,
+                    played.Errors().size());
+            return false;
+        };
+        const Played played = AsAPlayer(store, game, {engine::DefaultAssetDir()});
         c.open(store);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeShownHere) {
-            notShown.emplace_back(c.what);
+        if (!played.notHere.empty()) {
+            notShown.push_back(c.what + (": " + played.notHere));
             continue;
         }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(played.done);
         EXPECT_EQ(files(), before);
 
         const LogWatch quiet;
@@ -570,7 +556,7 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
         EXPECT_FALSE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
         EXPECT_EQ(files(), before);
     }
-    if (!notShown.empty()) GTEST_SKIP() << "This process cannot make these: " << notShown.front();
+    if (!notShown.empty()) GTEST_SKIP() << "Not shown here: " << notShown.front();
 }
 
 TEST(Launch, ChoosesTheVariantByLanguage) {
