@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/base/console.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -61,8 +63,14 @@ OpenedFile OpenRegularFile(const std::string& path, int flags, unsigned mode) {
         opened.error = error;
         opened.fault = FaultOf(error);
         opened.reason = std::strerror(error);
+        struct stat facts {};
         if (error == EISDIR) opened.reason = KindOf(S_IFDIR);
-        if (error == ENXIO) opened.reason = KindOf(S_IFIFO);
+        // A named pipe with no reader, a socket, or a device with nothing behind it.
+        if (error == ENXIO && stat(path.c_str(), &facts) == 0)
+            opened.reason = KindOf(facts.st_mode);
+        if (error == ELOOP && (flags & O_NOFOLLOW) && lstat(path.c_str(), &facts) == 0 &&
+            S_ISLNK(facts.st_mode))
+            opened.reason = "it is a link, not a file";
         return opened;
     }
     struct stat facts {};
@@ -139,17 +147,31 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
     return {.bytes = std::move(bytes)};
 }
 
+// O_CREAT | O_EXCL makes a file of its own on every file system, never through a link. An unnamed
+// file (O_TMPFILE) is not on all of them, and would still need a name to be renamed into place.
 void WriteFile(const std::string& path, ByteView bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     const std::string partial = path + ".partial";
     const auto fail = [&](int error, const std::string& reason) {
-        std::error_code ignored;
-        if (!NotARegularFile(partial)) fs::remove(partial, ignored);
+        unlink(partial.c_str());
         throw std::system_error(error, std::generic_category(),
                                 "Cannot write " + path + " (" + reason + ")");
     };
-    OpenedFile opened = OpenRegularFile(partial, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!opened) fail(opened.error, opened.reason);
+    const auto makeNew = [&] {
+        return OpenRegularFile(partial, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    };
+    OpenedFile opened = makeNew();
+    if (!opened && opened.error == EEXIST) {
+        // What a write cut short left is a file of no use; anything else is set aside.
+        if (const auto warning = SetAsideIfNotAFile(partial, "unreadable"))
+            Console::Warning(*warning);
+        else
+            unlink(partial.c_str());
+        opened = makeNew();
+    }
+    if (!opened)  // What is there is not this write's, and stays.
+        throw std::system_error(opened.error, std::generic_category(),
+                                "Cannot write " + path + " (" + opened.reason + ")");
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t put = write(opened.file.Get(), bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR) continue;

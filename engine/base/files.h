@@ -37,10 +37,10 @@ enum class FileFault {
 struct OpenedFile {
     FileDescriptor file;  ///< Empty unless `fault` is None.
     FileFault fault = FileFault::None;
-    int error = 0;  ///< The errno of the failure; EINVAL for something that is not a file.
-    std::string
-        reason;       ///< The system's words, or what is there: "it is a named pipe, not a file".
-    size_t size = 0;  ///< Bytes in the file when it was opened.
+    int error = 0;       ///< The errno of the failure; EINVAL for something that is not a file.
+    std::string reason;  ///< The system's words, or what is there: "it is a socket, not a file",
+                         ///< or, not followed, "it is a link, not a file".
+    size_t size = 0;     ///< Bytes in the file when it was opened.
 
     explicit operator bool() const { return static_cast<bool>(file); }
 };
@@ -88,7 +88,10 @@ struct FileBytes {
 FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
-/// new. Throws std::system_error, naming the path.
+/// new. The new content goes into a file of its own, made as PATH.partial: never one that is there
+/// or that a link there leads to. A file that an earlier write left there is removed, and anything
+/// else there is set aside with a warning, as SetAsideIfNotAFile does. Throws std::system_error,
+/// naming the path.
 void WriteFile(const std::string& path, ByteView bytes);
 
 }  // namespace engine

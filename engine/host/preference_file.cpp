@@ -9,15 +9,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/host/preference_file_layer.h"
+#include "engine/host/store_in_memory.h"
 
 namespace engine {
 namespace {
@@ -31,6 +36,9 @@ class StoreFailure : public std::runtime_error {
 public:
     enum class Kind {
         Damage,
+        /// SQLite finds the bytes damaged, as it also does when one of its reads fails: only the
+        /// bytes read again tell.
+        MayBeDamage,
         OutOfReach,
         Locked,  ///< Held by another program: no way of reading may pass by its lock.
     };
@@ -48,8 +56,7 @@ StoreFailure FailureOf(sqlite3* database, int status) {
     switch (status & 0xff) {
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
-            // EINVAL is the file layer's refusal of something that is not a file.
-            if (error == EINVAL) return {Damage, "it is not a file"};
+            if (auto refused = TakeRefusal()) return {Damage, *refused};
             return {OutOfReach, error ? std::strerror(error) : words};
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return {Locked, "another program is using it"};
@@ -60,7 +67,7 @@ StoreFailure FailureOf(sqlite3* database, int status) {
         case SQLITE_READONLY:
         case SQLITE_PROTOCOL:
         case SQLITE_NOLFS: return {OutOfReach, words};
-        default: return {Damage, words};  // Not a store, damaged pages, a schema that fails.
+        default: return {MayBeDamage, words};  // Not a store, damaged pages, a schema that fails.
     }
 }
 
@@ -129,6 +136,13 @@ bool Occupied(const std::string& path) {
     return lstat(path.c_str(), &facts) == 0;
 }
 
+/// What SQLite keeps beside a store: the log of its newest writes, the log's index, and the
+/// journal of a store in another mode.
+constexpr const char* kBeside[] = {"-wal", "-shm", "-journal"};
+
+/// A save's files are read into memory up to this; the game's own take a few KiB.
+constexpr size_t kMostBytesInMemory = size_t{256} << 20;
+
 std::string Quoted(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);
@@ -177,11 +191,25 @@ PreferenceValues ReadWithinBounds(sqlite3* database, const std::string& select, 
     return values;
 }
 
-/// Opens a store without making the files beside it that WAL mode needs.
-std::string ImmutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
-    return uri + "?immutable=1";
+/// The bytes of the store at `store` and of its log and journal beside `beside`, as the file
+/// helpers read them. Nothing when one is too large to be held in memory. Throws StoreFailure when
+/// one cannot be read now.
+std::optional<std::map<std::string, Bytes>> ReadStoreBytes(const std::string& store,
+                                                           const std::string& beside) {
+    std::map<std::string, Bytes> files;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const std::string path = *suffix ? beside + suffix : store;
+        // SQLite never follows a link beside a store.
+        const OpenedFile opened = OpenRegularFile(path, O_RDONLY | (*suffix ? O_NOFOLLOW : 0));
+        if (opened.fault == FileFault::Missing && *suffix) continue;
+        if (opened && opened.size > kMostBytesInMemory) return std::nullopt;
+        FileBytes read = opened ? ReadFileWithin(path, kMostBytesInMemory) : FileBytes{};
+        if (!read.bytes)
+            throw StoreFailure(StoreFailure::Kind::OutOfReach,
+                               fmt::format("'{}': {}", path, opened ? read.reason : opened.reason));
+        files.emplace(suffix, std::move(*read.bytes));
+    }
+    return files;
 }
 
 }  // namespace
@@ -189,7 +217,7 @@ std::string ImmutableUri(const std::string& path) {
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 PreferenceFile::PreferenceFile(std::string folder)
-    : m_Folder(std::move(folder)), m_Path(m_Folder + "/preferences.db") {
+    : m_Folder(std::move(folder)), m_Path(m_Folder + "/preferences.db"), m_Beside(m_Path) {
     LockFolder();
 }
 
@@ -213,6 +241,7 @@ void PreferenceFile::LockFolder() {
 }
 
 void PreferenceFile::Connect(const std::string& name, int flags) {
+    TakeRefusal();  // What was refused before says nothing of this store.
     sqlite3* database = nullptr;
     const int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     m_Database.reset(database);
@@ -285,46 +314,32 @@ PreferenceValues PreferenceFile::ReadRows(std::string& otherShape) {
 }
 
 PreferenceValues PreferenceFile::Read() {
-    const auto missing = [] { return errno == ENOENT || errno == ENOTDIR; };
-    if (struct stat facts{}; lstat(m_Path.c_str(), &facts) != 0) {
-        if (!missing()) ThrowOutOfReach(std::strerror(errno));
-        m_InTheWay = true;
-        return {};
-    }
-    // A link into a folder that is closed to the player leads to a save all the same.
-    if (struct stat facts{}; stat(m_Path.c_str(), &facts) != 0 && !missing() && errno != ELOOP)
-        ThrowOutOfReach(std::strerror(errno));
     std::optional<StoreFailure> failure;
-    if (auto notAFile = NotARegularFile(m_Path)) {
+    if (const OpenedFile save = OpenRegularFile(m_Path, O_RDONLY); !save) {
+        // A link into a folder that is closed to the player leads to a save all the same.
+        if (save.fault == FileFault::OutOfReach) ThrowOutOfReach(save.reason);
+        const auto notAFile = NotARegularFile(m_Path);
+        if (!notAFile && save.fault == FileFault::Missing) {
+            m_InTheWay = true;
+            return {};
+        }
+        if (!notAFile) ThrowOutOfReach(save.reason);  // It changed as it was looked at.
         failure.emplace(Damage(*notAFile));
     } else {
-        SetOddNeighboursAside();
-        // The later ways still read a sound file on a full disk and in a read-only folder.
-        const std::pair<std::string, int> ways[] = {
-            {m_Path, SQLITE_OPEN_READONLY},
-            {m_Path, SQLITE_OPEN_READWRITE},
-            {ImmutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
-        for (const auto& [name, flags] : ways) {
-            try {
-                Connect(name, flags);
-                // An exclusive connection keeps the WAL's index in memory instead of in a file.
-                if (flags == SQLITE_OPEN_READWRITE)
-                    Execute(m_Database.get(), "PRAGMA locking_mode=EXCLUSIVE");
-                std::string otherShape;
-                PreferenceValues values = ReadRows(otherShape);
-                m_Database.reset();
-                if (!otherShape.empty()) KeepACopyToMakeAnew(otherShape);
-                return values;
-            } catch (const StoreFailure& found) {
-                m_Database.reset();
-                // Damage is in the bytes, whichever way read them, and ends the search. So does
-                // another program's lock: the last way would pass by it, and read what may be
-                // half written.
-                if (!failure || found.kind == StoreFailure::Kind::Damage) failure.emplace(found);
-                if (found.kind != StoreFailure::Kind::OutOfReach) break;
-            }
+        if (char* resolved = realpath(m_Path.c_str(), nullptr)) {
+            // SQLite names the files beside a store after what a link to it leads to.
+            m_Beside = resolved;
+            std::free(resolved);
         }
-        if (failure->kind != StoreFailure::Kind::Damage) ThrowOutOfReach(failure->what());
+        CheckWhatIsBeside();
+        try {
+            return ReadInEachWay();
+        } catch (const StoreFailure& found) {
+            if (found.kind != StoreFailure::Kind::Damage &&
+                found.kind != StoreFailure::Kind::MayBeDamage)
+                ThrowOutOfReach(found.what());
+            failure.emplace(found);
+        }
     }
     m_InTheWay = true;
     std::string kept = m_Path;
@@ -337,6 +352,56 @@ PreferenceValues PreferenceFile::Read() {
         "The saved game cannot be read ({}). It is kept as '{}', and the game starts as new.",
         failure->what(), kept));
     return {};
+}
+
+// The first way is SQLite's own, beside other programs; the second still reads a sound store on a
+// full disk and in a read-only folder, where no index of the log can be made. The last reads the
+// bytes as the file helpers read them, and so tells a read that failed from damage, which is what
+// SQLite finds in bytes read whole. Throws StoreFailure when no way reads it.
+PreferenceValues PreferenceFile::ReadInEachWay() {
+    enum class Way { Shared, Exclusive, InMemory };
+    std::optional<StoreFailure> failure;
+    for (const Way way : {Way::Shared, Way::Exclusive, Way::InMemory}) {
+        std::optional<StoreInMemory> inMemory;
+        try {
+            if (way == Way::InMemory) {
+                auto files = ReadStoreBytes(m_Path, m_Beside);
+                // What SQLite found stands for a store too large to hold, which is none of the
+                // game's.
+                if (!files) break;
+                inMemory.emplace(std::move(*files));
+                sqlite3* database = nullptr;
+                const int status = inMemory->Open(&database);
+                m_Database.reset(database);
+                if (status != SQLITE_OK) throw FailureOf(database, status);
+            } else {
+                Connect(m_Path, way == Way::Shared ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+            }
+            if (way == Way::Exclusive) {
+                // Reading leaves the files as they are: no checkpoint of the log as it closes.
+                sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                // An exclusive connection keeps the log's index in memory instead of in a file.
+                Execute(m_Database.get(), "PRAGMA locking_mode=EXCLUSIVE");
+            }
+            std::string otherShape;
+            PreferenceValues values = ReadRows(otherShape);
+            m_Database.reset();
+            if (!otherShape.empty()) KeepACopyToMakeAnew(otherShape);
+            return values;
+        } catch (const StoreFailure& found) {
+            m_Database.reset();
+            using Kind = StoreFailure::Kind;
+            // Bytes in memory fail to read only for what they hold.
+            const bool inBytes = way == Way::InMemory && found.kind == Kind::MayBeDamage;
+            if (found.kind == Kind::Damage || inBytes) throw Damage(found.what());
+            // Another program's lock ends the search: the last way would pass by it, and read
+            // what may be half written.
+            if (found.kind == Kind::Locked) throw;
+            if (!failure || found.kind == Kind::MayBeDamage || way == Way::InMemory)
+                failure.emplace(found);
+        }
+    }
+    throw *failure;
 }
 
 // Playing on would be playing a new game where the player's is, which a later start may read again.
@@ -353,10 +418,12 @@ void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
     std::string kept = fmt::format("a copy of it is kept as '{}'", copy);
     try {
         // The log of recent writes goes with it, so that the copy holds what was read.
-        for (const char* suffix : {"", "-wal"})
-            if (Occupied(m_Path + suffix)) fs::copy_file(m_Path + suffix, copy + suffix);
-    } catch (const fs::filesystem_error& failure) {
-        kept = fmt::format("no copy of it could be kept ({})", failure.code().message());
+        const auto files = ReadStoreBytes(m_Path, m_Beside);
+        if (!files) throw std::runtime_error("it is too large");
+        for (const auto& [suffix, bytes] : *files)
+            if (suffix != "-journal") WriteFile(copy + suffix, bytes);
+    } catch (const std::runtime_error& failure) {
+        kept = fmt::format("no copy of it could be kept ({})", failure.what());
     }
     Console::Warning(fmt::format(
         "The saved game's table is not of the game's shape ({}). Its values are read, the last of "
@@ -364,18 +431,24 @@ void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
         otherShape, kept));
 }
 
-// A store's log, index or journal that is not a file would stop every connection; it holds
-// nothing.
-void PreferenceFile::SetOddNeighboursAside() {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const std::string path = m_Path + suffix;
-        const auto notAFile = NotARegularFile(path);
-        if (!notAFile) continue;
-        const std::string aside = FreeName(path, "unreadable");
-        std::error_code failed;
-        fs::rename(path, aside, failed);
-        Console::Warning(
-            fmt::format("'{}' is set aside as '{}' ({}).", path, failed ? path : aside, *notAFile));
+// The log beside a store holds its newest writes, and its index and journal are SQLite's too.
+// What is not a file there (a link too, which SQLite refuses) holds nothing that SQLite wrote and
+// would stop every connection: it is set aside. One that cannot be opened now may hold the newest
+// game, and reading past it would play an older one that later saves would write over the newer.
+void PreferenceFile::CheckWhatIsBeside() const {
+    for (const char* suffix : kBeside) {
+        const std::string path = m_Beside + suffix;
+        try {
+            if (const auto warning = SetAsideIfNotAFile(path, "unreadable")) {
+                Console::Warning(*warning);
+                continue;
+            }
+        } catch (const std::system_error& inTheWay) {
+            ThrowOutOfReach(inTheWay.what());
+        }
+        const OpenedFile opened = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
+        if (opened.fault == FileFault::OutOfReach)
+            ThrowOutOfReach(fmt::format("'{}': {}", path, opened.reason));
     }
 }
 

@@ -19,20 +19,25 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 ///
 /// Whatever is found under that name is checked before it is read: something that is not a file
 /// (a named pipe, a device, a folder, a link to one of these or to nothing) is set aside, and never
-/// waited on. A table of another shape than the game's own, or with triggers, rules or indexes of
-/// its own, is read and then made anew. A file that cannot be opened now is left as it is.
+/// waited on; so is anything but a file (a link too) in the place of SQLite's log, index or journal
+/// beside it. A table of another shape than the game's own, or with triggers, rules or indexes of
+/// its own, is read and then made anew. A file that cannot be opened or read now, the store or one
+/// beside it, is left as it is.
 class PreferenceFile {
 public:
     /// Throws std::runtime_error when another game has the folder.
     explicit PreferenceFile(std::string folder);
     ~PreferenceFile();
 
-    /// Nothing, with a warning, when the file is damaged; it is then set aside. A table of another
-    /// shape is read within bounds (100 000 rows, 64 MiB, twenty million of SQLite's steps: past
-    /// them it is damaged), with a warning, the last value of each key counting; a copy of the file
-    /// is kept aside, and the next Write makes the table anew. Throws std::runtime_error, naming
-    /// the file and the system's reason, when it cannot be opened now: no permission, no
-    /// descriptors left, an I/O error, another program's lock.
+    /// Nothing, with a warning, when the file is damaged; it is then set aside. Damage is only what
+    /// is found in bytes read whole: where SQLite finds the store damaged, which a read that failed
+    /// also makes it say, the files are read again into memory and judged there, and what reads
+    /// there is played. A table of another shape is read within bounds (100 000 rows, 64 MiB,
+    /// twenty million of SQLite's steps: past them it is damaged), with a warning, the last value
+    /// of each key counting; a copy of the file is kept aside, and the next Write makes the table
+    /// anew. Throws std::runtime_error, naming the file and the system's reason, when it or a file
+    /// beside it cannot be opened or read now: no permission, no descriptors left, an I/O error,
+    /// another program's lock, something in the way that cannot be set aside.
     PreferenceValues Read();
 
     /// After a Read of a table of another shape, until a Write has made it anew with every value
@@ -52,12 +57,14 @@ private:
     void Connect(const std::string& name, int flags);
     PreferenceValues ReadRows(std::string& otherShape);
     [[noreturn]] void ThrowOutOfReach(std::string_view reason) const;
+    PreferenceValues ReadInEachWay();
     void KeepACopyToMakeAnew(std::string_view otherShape);
     std::string SetAside(std::string_view kind);
-    void SetOddNeighboursAside();
+    void CheckWhatIsBeside() const;
 
     std::string m_Folder;
     std::string m_Path;
+    std::string m_Beside;  ///< The store as SQLite names the files beside it: links resolved.
     int m_FolderLock = -1;
     std::unique_ptr<sqlite3, Closer> m_Database;
     bool m_InTheWay = false;   ///< The file at m_Path is not the one that this game was read from.

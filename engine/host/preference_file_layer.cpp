@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/console.h"
+#include "engine/base/files.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 /// SQLite seeds its chance from the first, and puts the second into a descriptor below 3 that it
 /// was given, so that no store takes a number that is written to as standard output.
 constexpr std::string_view kDevicesOfItsOwn[] = {"/dev/urandom", "/dev/null"};
+
+thread_local std::optional<std::string> refusal;
 
 bool IsADeviceOfItsOwn(const char* path, const struct stat& facts) {
     if (!S_ISCHR(facts.st_mode)) return false;
@@ -30,19 +34,25 @@ int OpenWithoutWaiting(const char* path, int flags, int mode) {
     const int file = open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
     if (file < 0) return file;
     struct stat facts {};
-    const bool fit =
-        fstat(file, &facts) == 0 &&
-        (S_ISREG(facts.st_mode) || S_ISDIR(facts.st_mode) || IsADeviceOfItsOwn(path, facts));
-    if (fit) {
+    if (fstat(file, &facts) != 0) {
+        const int error = errno;
+        close(file);
+        errno = error;
+        return -1;
+    }
+    if (S_ISREG(facts.st_mode) || S_ISDIR(facts.st_mode) || IsADeviceOfItsOwn(path, facts)) {
         fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
         return file;
     }
     close(file);
+    refusal = NotARegularFile(path).value_or("it is not a file");
     errno = EINVAL;
     return -1;
 }
 
 }  // namespace
+
+std::optional<std::string> TakeRefusal() { return std::exchange(refusal, std::nullopt); }
 
 void InstallPreferenceFileLayer() {
     [[maybe_unused]] static const bool installed = [] {

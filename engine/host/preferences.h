@@ -38,7 +38,9 @@ public:
     /// Takes `folder` for this process. Throws std::runtime_error when another game has it.
     static void Take(const std::string& folder);
     /// Reads the store of the folder taken. A damaged one is set aside, with a warning. Throws
-    /// std::runtime_error when it cannot be opened now, and leaves it as it is.
+    /// std::runtime_error when it, or the log of its newest writes beside it, cannot be opened or
+    /// read now, and leaves them as they are: what is read is the newest the store holds, so that
+    /// the changes that Commit keeps while writes fail never go over newer values.
     static void Load();
 
     /// Writes what changed. When it cannot, it warns once and keeps the changes for a later call.

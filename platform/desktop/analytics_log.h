@@ -16,7 +16,8 @@ public:
     explicit AnalyticsLog(const std::string& folder);
 
     /// A record that cannot be written is lost; the first such loss warns. Something in the file's
-    /// place that is not a file (a named pipe, a device) is never written to or waited on.
+    /// place that is not a file (a named pipe, a device, a folder, a link) is never written to,
+    /// through or waited on: it is set aside, with a warning, and a new file takes its place.
     void Append(std::string_view table, std::string_view record);
 
 private:

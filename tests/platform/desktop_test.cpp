@@ -12,6 +12,7 @@
 #include "platform/native/tolmer_sdk_utils.h"
 #include "tests/platform/phone.h"
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
 
 namespace platform {
 namespace {
@@ -135,20 +136,29 @@ TEST_F(Desktop, JavaKeepsRecordsInABoundedFileAndAnswersWithFactsOrDefaults) {
     EXPECT_GT(TLMNativeUtil::Instance().getPhysicalMemory(), 0);
 }
 
-TEST(AnalyticsFile, APipeOrADeviceInItsPlaceIsNeitherWaitedOnNorWritten) {
-    for (const char* thing : {"a pipe", "a device"}) {
+// Whatever stands in the log's place is set aside, as it is for the kept log: the records neither
+// wait on it, nor go where a link leads, nor are dropped at every start.
+TEST(AnalyticsFile, WhatIsNotAFileInItsPlaceIsSetAsideAndNeitherWaitedOnNorWritten) {
+    const TempDir outside;
+    outside.Write("file", "outside");
+    auto cases = ThingsInTheWay(outside);
+    cases.push_back({"a link to a device",
+                     [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); },
+                     "it is a link, not a file"});
+    for (const auto& c : cases) {
         const TempDir folder;
         const std::string path = folder / "analytics.log";
-        if (thing == std::string_view("a pipe"))
-            mkfifo(path.c_str(), 0600);
-        else
-            std::filesystem::create_symlink("/dev/null", path);
+        c.make(path);
         LogWatch log;
         ASSERT_TRUE(EndsWithin(10, [&] {
             AnalyticsLog analytics(folder.Path());
             for (int i = 0; i < 2; ++i) analytics.Append("table", "&a=1");
-            return log.Take("Cannot write") == 1;
-        })) << thing;
+            return log.Take("'" + path + "' is set aside as '" + path + ".unreadable-1' (" +
+                            c.reason + ").") == 1 &&
+                   engine::AsText(engine::ReadFile(path).value_or(engine::Bytes())) ==
+                       "table\t&a=1\ntable\t&a=1\n" &&
+                   engine::AsText(*engine::ReadFile(outside / "file")) == "outside";
+        })) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,17 +85,20 @@ struct Played {
 };
 
 /// Does `work` in a child process as a player, to whom permissions apply, on the files of `folder`:
-/// as root, they are first given to nobody, as if nobody had made them. The player must also be
-/// able to read the folders of `needs`, such as the game's own assets. The work tells only by what
-/// it returns, within a minute, as with EndsWithin.
+/// as root, they are first given to nobody, as if nobody had made them, but for those of `others`,
+/// which stay root's, as a game run as root leaves them. The player must also be able to read the
+/// folders of `needs`, such as the game's own assets. The work tells only by what it returns,
+/// within a minute, as with EndsWithin.
 [[nodiscard]] inline Played AsAPlayer(const PlayersFolder& folder,
                                       const std::function<bool()>& work,
-                                      const std::vector<std::string>& needs = {}) {
+                                      const std::vector<std::string>& needs = {},
+                                      const std::vector<std::string>& others = {}) {
     const auto notHere = [](std::string what) { return what + ": " + std::strerror(errno) + "."; };
     if (IsRoot()) {
         bool given = lchown(folder.Path().c_str(), kNobody, kNobody) == 0;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path()))
-            given = given && lchown(file.path().c_str(), kNobody, kNobody) == 0;
+            if (std::ranges::find(others, file.path().string()) == others.end())
+                given = given && lchown(file.path().c_str(), kNobody, kNobody) == 0;
         if (!given) return {.notHere = notHere("This process cannot give files to nobody")};
     }
     int why[2];

@@ -2,11 +2,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
+#include "tests/support/log_watch.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -70,6 +75,53 @@ TEST(Files, ALinkIntoAClosedFolderIsNotTakenForOneThatLeadsNowhere) {
     chmod((dir / "closed").c_str(), 0755);
     if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
     EXPECT_TRUE(played.done);
+}
+
+// A write makes a file of its own, and then puts it in the file's place: whatever stood where it
+// makes it is set aside or, when it is a file that an earlier write left half made, removed.
+TEST(Files, AWriteNeverGoesThroughWhatStandsWhereItIsMade) {
+    const TempDir outside;
+    outside.Write("file", "outside");
+    auto cases = ThingsInTheWay(outside);
+    // Not set aside, but removed.
+    cases.push_back(
+        {"a file half made", [](const auto& path) { WriteFile(path, AsBytes("half")); }, nullptr});
+    for (const auto& c : cases) {
+        const TempDir dir;
+        LogWatch log;
+        const std::string path = dir / "list.dat", partial = path + ".partial";
+        c.make(partial);
+        for (const char* bytes : {"first", "second"}) {
+            WriteFile(path, AsBytes(bytes));
+            EXPECT_EQ(AsText(ReadFile(path).value()), bytes) << c.what;
+            EXPECT_EQ(NotARegularFile(path, Links::NotFollowed), std::nullopt) << c.what;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(partial))) << c.what;
+        EXPECT_EQ(AsText(ReadFile(outside / "file").value()), "outside") << c.what;
+        const std::string aside = partial + ".unreadable-1";
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(aside)),
+                  c.reason != nullptr)
+            << c.what;
+        if (c.reason) {
+            EXPECT_EQ(
+                log.Take("'" + partial + "' is set aside as '" + aside + "' (" + c.reason + ")."),
+                1)
+                << c.what;
+        }
+    }
+}
+
+TEST(Files, ASocketIsNotTakenForANamedPipe) {
+    const TempDir dir;
+    const std::string path = dir / "socket";
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    EXPECT_EQ(opened.fault, FileFault::NotAFile);
+    EXPECT_EQ(opened.reason, "it is a socket, not a file");
+    close(listening);
 }
 
 }  // namespace

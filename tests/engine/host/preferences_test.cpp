@@ -1,6 +1,7 @@
 #include "engine/host/preferences.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +17,8 @@
 #include "engine/host/preference_file.h"
 #include "engine/host/preference_file_layer.h"
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
+#include "tests/support/read_fault.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -62,6 +65,31 @@ void Overwrite(const std::string& path, std::streamoff offset, std::string_view 
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(offset);
     file.write(bytes.data(), std::ssize(bytes));
+}
+
+/// A save of `older` whose log holds `newest` on top, as a game that was killed leaves it.
+void SaveWithALog(const std::string& folder, const PreferenceValues& older,
+                  const PreferenceValues& newest) {
+    const auto keys = [](const PreferenceValues& values) {
+        PreferenceKeys keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        return keys;
+    };
+    PreferenceFile(folder).Write(older, keys(older));
+    const pid_t game = fork();
+    if (game == 0) {
+        PreferenceFile file(folder);
+        file.Write(newest, keys(newest));
+        _exit(0);  // The log stays as it is, since nothing closes the store.
+    }
+    waitpid(game, nullptr, 0);
+    ASSERT_TRUE(fs::exists(folder + "/preferences.db-wal"));
+}
+
+/// The bytes of the save, its log and its journal, or nothing where there is none. The log's index
+/// is not among them: SQLite remakes it as it reads.
+std::vector<std::optional<Bytes>> FilesOfTheSave(const std::string& store) {
+    return {ReadFile(store), ReadFile(store + "-wal"), ReadFile(store + "-journal")};
 }
 
 class StoredPreferences : public testing::Test {
@@ -440,6 +468,229 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndNothingIsLostWhenItClears) {
     }
     const Host host = Start();
     EXPECT_EQ(Preferences::GetInt("new0") + Preferences::GetInt("new2"), 2);
+}
+
+// A read that fails says nothing of what the save holds. Once, it passes when the save is read
+// again; for good, the save is out of reach, and left as it is.
+TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
+    enum Outcome { kPlayed = 0, kOther = 1, kLeftAsItIs = 3 };
+    for (const std::string file : {"", "-wal"}) {
+        for (int first = 1; first <= 16; ++first) {
+            for (const int count : {1, ReadFault::kForGood}) {
+                const std::string what = "read " + std::to_string(first) + " of preferences.db" +
+                                         file + (count == 1 ? " once" : " for good");
+                const TempDir own;
+                const std::string store = own / "preferences.db";
+                // Long enough for pages of its own, which the log does not hold.
+                const std::string board(20'000, 'c');
+                SaveWithALog(own.Path(),
+                             {{"level", int64_t{1}}, {"gold", int64_t{10}}, {"board", board}},
+                             {{"level", int64_t{2}}});
+                const auto before = FilesOfTheSave(store);
+                const pid_t game = fork();
+                if (game == 0) {
+                    alarm(10);
+                    const ReadFault fault(store + file, first, count);
+                    try {
+                        const Host host({.dataDir = own.Path()});
+                        const bool newest = Preferences::GetInt("level") == 2 &&
+                                            Preferences::GetInt("gold") == 10 &&
+                                            Preferences::GetString("board") == board;
+                        _exit(newest ? kPlayed : kOther);
+                    } catch (const std::runtime_error& failure) {
+                        const std::string_view error = failure.what();
+                        _exit(Contains(error, store) && Contains(error, "Input/output error")
+                                  ? kLeftAsItIs
+                                  : kOther);
+                    }
+                }
+                int status = 0;
+                waitpid(game, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status)) << what;
+                if (count == 1) {
+                    EXPECT_EQ(WEXITSTATUS(status), kPlayed) << what;
+                } else {
+                    EXPECT_NE(WEXITSTATUS(status), kOther) << what;
+                }
+                if (WEXITSTATUS(status) == kLeftAsItIs) {
+                    EXPECT_EQ(FilesOfTheSave(store), before) << what;
+                }
+                EXPECT_FALSE(fs::exists(store + ".unreadable-1")) << what;
+                const Host host({.dataDir = own.Path()});
+                EXPECT_EQ(Preferences::GetInt("level"), 2) << what;
+                EXPECT_EQ(Preferences::GetInt("gold"), 10) << what;
+                EXPECT_EQ(Preferences::GetString("board"), board) << what;
+            }
+        }
+    }
+}
+
+// The log beside a save holds its newest writes: one that cannot be opened now ends the start, as
+// the save itself would, rather than be read past to an older game that later saves would write
+// over the newer one. Once it is back, the newest game is played and saved on.
+TEST_F(StoredPreferences, ALogOutOfReachEndsTheStartAndTheNewestGameIsPlayedOnceItIsBack) {
+    const bool root = geteuid() == 0;
+    const struct {
+        const char* what;
+        std::vector<std::string> closed;  ///< What the player may not open.
+    } cases[] = {
+        {"log and index", {"-wal", "-shm"}},
+        {"log", {"-wal"}},
+        {"index", {"-shm"}},
+    };
+    for (const auto& c : cases) {
+        const PlayersFolder own;
+        const std::string store = own / "preferences.db";
+        SaveWithALog(own.Path(), {{"level", int64_t{1}}, {"gold", int64_t{10}}},
+                     {{"level", int64_t{2}}});
+        ASSERT_TRUE(fs::exists(store + "-shm"));
+        const auto before = FilesOfTheSave(store);
+        const auto index = ReadFile(store + "-shm");
+        // As root: the player's save beside files that a game run as root left; else files that
+        // the player has closed to everybody.
+        std::vector<std::string> roots;
+        for (const std::string& beside : c.closed) {
+            roots.push_back(store + beside);
+            chmod((store + beside).c_str(), root ? 0600 : 0);
+        }
+        const Played played = AsAPlayer(
+            own,
+            [&] {
+                try {
+                    const Host host({.dataDir = own.Path()});
+                } catch (const std::runtime_error& failure) {
+                    const std::string_view error = failure.what();
+                    return Contains(error, store + c.closed.front()) &&
+                           Contains(error, "Permission denied");
+                }
+                return false;
+            },
+            {}, roots);
+        for (const std::string& beside : c.closed) chmod((store + beside).c_str(), 0666);
+        if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+        EXPECT_TRUE(played.done) << c.what;
+        EXPECT_EQ(FilesOfTheSave(store), before) << c.what;
+        EXPECT_EQ(ReadFile(store + "-shm"), index) << c.what;
+
+        EXPECT_TRUE(AsAPlayer(own,
+                              [&] {
+                                  Host host({.dataDir = own.Path()});
+                                  if (Preferences::GetInt("level") != 2 ||
+                                      Preferences::GetInt("gold") != 10)
+                                      return false;
+                                  Preferences::SetInt("level", 3);
+                                  host.Frame();
+                                  return true;
+                              })
+                        .done)
+            << c.what;
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << c.what;
+        EXPECT_EQ(Preferences::GetInt("gold"), 10) << c.what;
+    }
+}
+
+// Not SQLite's own files, and they would stop every connection: they hold nothing of the save, and
+// what a link leads to is left as it is.
+TEST_F(StoredPreferences, WhatIsNotSQLitesOwnBesideASaveIsSetAside) {
+    const TempDir outside;
+    outside.Write("file", "not a log");
+    struct Case {
+        InTheWay thing;
+        const char* beside;
+    };
+    std::vector<Case> cases;
+    const auto things = ThingsInTheWay(outside);
+    for (const char* beside : {"-shm", "-journal"}) cases.push_back({things.front(), beside});
+    // A named pipe there has a test of its own, which makes sure that it is not waited on.
+    for (const auto& thing : things)
+        if (thing.what != std::string_view("a named pipe")) cases.push_back({thing, "-wal"});
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        PreferenceFile(own.Path()).Write({{"level", int64_t{3}}}, {"level"});
+        c.thing.make(store + c.beside);
+        for (int level = 4; level <= 5; ++level) {
+            Host host({.dataDir = own.Path()});
+            EXPECT_EQ(log.Take(fmt::format("'{}{}' is set aside as '{}{}.unreadable-1' ({})", store,
+                                           c.beside, store, c.beside, c.thing.reason)),
+                      level == 4)
+                << c.thing.what << c.beside;
+            EXPECT_EQ(Preferences::GetInt("level"), level - 1) << c.thing.what << c.beside;
+            Preferences::SetInt("level", level);
+            host.Frame();
+            EXPECT_EQ(log.Take("Progress cannot be saved"), 0) << c.thing.what << c.beside;
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store + c.beside + ".unreadable-1")))
+            << c.thing.what << c.beside;
+        EXPECT_EQ(AsText(ReadFile(outside / "file").value()), "not a log");
+    }
+}
+
+// Where nothing can be written, not even the index that SQLite keeps beside a log, the save is
+// still read with its log: an older game played there would be saved over the newer one once
+// saving works again.
+TEST_F(StoredPreferences, ASaveThatCannotBeWrittenIsReadWithItsLogAndSavedOnceItCanBe) {
+    const PlayersFolder own;
+    const std::string store = own / "preferences.db";
+    const std::string board(20'000, 'c');
+    SaveWithALog(own.Path(), {{"level", int64_t{1}}, {"gold", int64_t{10}}, {"board", board}},
+                 {{"level", int64_t{2}}});
+    fs::remove(store + "-shm");
+    const Played played = AsAPlayer(own, [&] {
+        const auto closeToWrites = [&](bool closed) {
+            for (const std::string& file : {store, store + "-wal"})
+                chmod(file.c_str(), closed ? 0444 : 0644);
+            chmod(own.Path().c_str(), closed ? 0555 : 0755);
+        };
+        closeToWrites(true);
+        LogWatch watch;
+        Host host({.dataDir = own.Path()});
+        const bool newest = Preferences::GetInt("level") == 2 &&
+                            Preferences::GetInt("gold") == 10 &&
+                            Preferences::GetString("board") == board;
+        Preferences::SetInt("level", 3);
+        host.Frame();
+        const bool refused = watch.Take("Progress cannot be saved for now") == 1;
+        closeToWrites(false);
+        Preferences::SetInt("gold", 11);
+        host.Frame();
+        return newest && refused;
+    });
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
+    const Host host({.dataDir = own.Path()});
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(Preferences::GetInt("gold"), 11);
+    EXPECT_EQ(Preferences::GetString("board"), board);
+}
+
+// What stands beside a save and cannot be set aside now would stop every save: the start ends,
+// naming it, as it does for a save out of reach.
+TEST_F(StoredPreferences, WhatCannotBeSetAsideBesideASaveEndsTheStart) {
+    const PlayersFolder own;
+    const std::string store = own / "preferences.db";
+    PreferenceFile(own.Path()).Write({{"level", int64_t{3}}}, {"level"});
+    fs::create_symlink(store + ".elsewhere", store + "-wal");
+    const auto before = FilesOfTheSave(store);
+    const Played played = AsAPlayer(own, [&] {
+        chmod(own.Path().c_str(), 0555);
+        try {
+            const Host host({.dataDir = own.Path()});
+        } catch (const std::runtime_error& failure) {
+            return Contains(failure.what(), "'" + store + "-wal' is in the way") &&
+                   Contains(failure.what(), "it cannot be set aside");
+        }
+        return false;
+    });
+    chmod(own.Path().c_str(), 0755);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
+    EXPECT_EQ(FilesOfTheSave(store), before);
+    EXPECT_TRUE(fs::is_symlink(store + "-wal"));
+    const Host host({.dataDir = own.Path()});
+    EXPECT_EQ(log.Take("-wal' is set aside"), 1);
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 }  // namespace
