@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -29,7 +30,11 @@ struct CommandLine {
              {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed, "N"},
              {"--fps", "Frames for each second of the virtual clock (default: 60)",
               &setup.frameRate, "N"},
-             {"--out", "Where screenshots go (default: here)", &setup.outDir, "DIR"}});
+             {"--out", "Where screenshots go (default: here)", &setup.outDir, "DIR"},
+             {"--real-time",
+              "From the machine's time of day, no faster than real time, as a player's folder "
+              "needs (default: from noon on 15 June 2026, as fast as it goes)",
+              &setup.realTime}});
         setup.launch = options.launch;
         setup.size = options.size.value_or(app::WindowSize{});
         return exitCode;
@@ -49,6 +54,8 @@ std::string ReadScript(const std::string& path) {
 
 int main(int argc, char** argv) try {
     engine::Host::PrepareProcess();
+    // Its lines show as they come, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<char*> given(argv, argv + argc);
     CommandLine line;
     if (const auto exitCode = line.Parse(given)) return *exitCode;
