@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/options.h"
 #include "engine/base/console.h"
 #include "engine/host/host.h"
@@ -6,10 +8,17 @@
 int main(int argc, char** argv) try {
     engine::Host::PrepareProcess();
     app::Options options = app::PlayerDefaults();
-    const std::string description = "Merge cars, drift to win.\nThe whole log is kept in " +
-                                    std::string(engine::LaunchOptions::kLogFile) +
-                                    " in the data folder, and the last run's beside it.";
-    if (const auto exitCode = app::ParseOptions(argc, argv, description, options)) return *exitCode;
+    const app::WindowSize largest;
+    const app::Help help{
+        .about =
+            fmt::format("Merge cars, drift to win.\nThe data folder keeps the whole log of "
+                        "a run in {}, and of the run before in {}.",
+                        engine::LaunchOptions::kLogFile, engine::LaunchOptions::kPreviousLogFile),
+        .dataDir = options.launch.dataDir,
+        .size =
+            fmt::format("as tall as fits the screen, at most {}x{}", largest.width, largest.height),
+        .language = "from the locale"};
+    if (const auto exitCode = app::ParseOptions(argc, argv, help, options)) return *exitCode;
 
     // A player's terminal shows what went wrong; the file beside the save keeps the rest.
     options.launch.keepLog = true;

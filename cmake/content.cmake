@@ -1,7 +1,7 @@
 # Builds content/ into share/corvane, where the programs look for their assets.
 set(CORVANE_ASSET_DIR ${PROJECT_BINARY_DIR}/share/corvane)
 
-file(GLOB_RECURSE contentFiles CONFIGURE_DEPENDS content/*)
+corvane_glob(contentFiles RECURSE content/*)
 # Rewritten only when it differs, so that removing a source builds the content too.
 file(CONFIGURE OUTPUT content.files CONTENT "${contentFiles}")
 

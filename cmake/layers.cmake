@@ -4,8 +4,8 @@
 # PROGRAM, the folder's main.cpp becomes an executable of that name.
 function(corvane_layer folder)
     cmake_parse_arguments(arg "" "PROGRAM" "PUBLIC;PRIVATE" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+    corvane_glob(sources RECURSE ${folder}/*.cpp)
+    corvane_glob(headers RECURSE ${folder}/*.h)
     set_property(GLOBAL APPEND PROPERTY CORVANE_FOLDERS ${folder})
     set_property(GLOBAL APPEND PROPERTY CORVANE_FILES ${sources} ${headers})
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -45,6 +46,30 @@ void RealClock::WaitForFrame(int frameRate) {
     std::this_thread::sleep_for(Duration(m_FrameDue - now));
 }
 
+std::unique_ptr<VirtualClock> VirtualClock::KeptToRealTime(int frameRate) {
+    auto clock = std::make_unique<VirtualClock>(frameRate, RealClock().WallMs());
+    clock->m_RealStart = SteadySeconds();
+    return clock;
+}
+
+void VirtualClock::WaitForFrame(int) {
+    ++m_Frames;
+    AwaitRealTime();
+}
+
+void VirtualClock::Skip(double seconds) {
+    m_Skipped += seconds;
+    AwaitRealTime();
+}
+
+void VirtualClock::AwaitRealTime() const {
+    if (!m_RealStart) return;
+    // In short sleeps, so that the longest skip cannot overflow one.
+    constexpr double kLongestSleep = 1;
+    for (double ahead; (ahead = *m_RealStart + Seconds() - SteadySeconds()) > 0;)
+        std::this_thread::sleep_for(Duration(std::min(ahead, kLongestSleep)));
+}
+
 double VirtualClock::Seconds() const {
     return static_cast<double>(m_Frames) / m_FrameRate + m_Skipped;
 }
@@ -54,6 +79,7 @@ int64_t VirtualClock::WallMs() const {
 }
 
 void VirtualClock::ShiftWall(double seconds) {
+    if (m_RealStart) throw std::logic_error("A clock kept to real time has the machine's date.");
     m_WallStartMs = Clamped(Clamped(m_WallStartMs) + Milliseconds(seconds));
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -33,7 +35,8 @@ private:
     double m_FrameDue = 0;
 };
 
-/// Time that moves only from frame to frame, by a fixed step, and never sleeps.
+/// Time that moves only from frame to frame, by a fixed step. It never sleeps, unless it keeps to
+/// real time.
 class VirtualClock final : public Clock {
 public:
     static constexpr int64_t kDefaultWallMs = 1'781'524'800'000;  ///< 15 June 2026, noon UTC.
@@ -42,19 +45,30 @@ public:
     explicit VirtualClock(int frameRate = 60, int64_t wallMs = kDefaultWallMs)
         : m_FrameRate(frameRate), m_WallStartMs(wallMs) {}
 
+    /// Starts at the machine's time of day and keeps to it: a frame or a skip that would run ahead
+    /// waits for the machine. So it never reads later than the machine's clock, and falls behind
+    /// only while frames take longer than their step.
+    static std::unique_ptr<VirtualClock> KeptToRealTime(int frameRate = 60);
+
     double Seconds() const override;
     int64_t WallMs() const override;
-    void WaitForFrame(int) override { ++m_Frames; }
+    void WaitForFrame(int) override;
 
-    /// Lets time pass without frames.
-    void Skip(double seconds) { m_Skipped += seconds; }
+    /// Lets time pass without frames. Kept to real time, it waits as long.
+    void Skip(double seconds);
 
-    /// Moves only the wall clock, as a player who sets the date does.
+    /// Moves only the wall clock, as a player who sets the date does. Throws std::logic_error when
+    /// kept to real time, whose date is the machine's.
     void ShiftWall(double seconds);
 
+    bool IsKeptToRealTime() const { return m_RealStart.has_value(); }
+
 private:
+    void AwaitRealTime() const;
+
     int m_FrameRate;
     int64_t m_WallStartMs;
+    std::optional<double> m_RealStart;  ///< Steady seconds when kept to real time.
     // Any thread may ask for the seconds.
     std::atomic<int64_t> m_Frames = 0;
     std::atomic<double> m_Skipped = 0;

@@ -46,7 +46,9 @@ Driver::Driver(Setup setup) : chance(~setup.launch.seed), m_Setup(std::move(setu
     if (launch.assetDir.empty()) launch.assetDir = DefaultAssetDir();
     Console::Written().Connect(this, &Driver::OnLogged);
 
-    auto clock = std::make_unique<VirtualClock>(m_Setup.frameRate, m_Setup.wallMs);
+    auto clock = m_Setup.realTime
+                     ? VirtualClock::KeptToRealTime(m_Setup.frameRate)
+                     : std::make_unique<VirtualClock>(m_Setup.frameRate, m_Setup.wallMs);
     m_Clock = clock.get();
     auto display = std::make_unique<OffscreenDisplay>(m_Setup.size.width, m_Setup.size.height);
     m_Host = std::make_unique<Host>(launch, Devices{std::move(clock), std::move(display)});
@@ -85,6 +87,8 @@ Node& Driver::WaitFor(std::string_view name, double seconds) {
 }
 
 void Driver::Away(double seconds) {
+    if (seconds < 0 && m_Clock->IsKeptToRealTime())
+        throw Failure("On real time the date is the machine's, and cannot be set back.");
     m_Host->SetPaused(true);
     m_Pressed = false;
     if (seconds >= 0)

@@ -30,6 +30,10 @@ struct Setup {
     std::string outDir = ".";  ///< Where screenshots go.
     /// What the wall clock reads at the start, in milliseconds since 1970 UTC.
     int64_t wallMs = engine::VirtualClock::kDefaultWallMs;
+    /// Instead, from the machine's time of day and never faster than real time, so that what the
+    /// game stores in a player's folder is true. Time away then takes as long, and the date cannot
+    /// be set back.
+    bool realTime = false;
 };
 
 /// Starts the real game off screen on the virtual clock, and plays it as a player does: through
@@ -57,7 +61,8 @@ public:
     /// False when `done` still does not hold after `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, double seconds = kPatience);
     engine::Node& WaitFor(std::string_view name, double seconds = kPatience);
-    /// Pauses the application, lets time pass and resumes. Negative time sets the date back.
+    /// Pauses the application, lets time pass and resumes. Negative time sets the date back, except
+    /// on real time.
     void Away(double seconds);
     /// The clock of the run. Its wall clock can be set while the game is in front.
     engine::VirtualClock& Clock() { return *m_Clock; }

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -13,19 +16,25 @@ struct CommandLine {
     drive::Setup setup;
 
     std::optional<int> Parse(std::vector<char*> words) {
-        std::string description = "Plays the game off screen from a script of these commands:\n";
+        const app::WindowSize size;
+        app::Help help{
+            .about = "Plays the game off screen from a script of these commands:\n",
+            .dataDir = "a new one, removed at the end",
+            .size = fmt::format("{}x{}", size.width, size.height),
+            .language = std::string(engine::LanguageName(engine::LaunchOptions{}.language))};
         for (const auto& [name, command] : drive::Command::All())
-            description.append("  ").append(command.usage).append("\n");
+            help.about.append("  ").append(command.usage).append("\n");
         const auto exitCode = app::ParseOptions(
-            static_cast<int>(words.size()), words.data(), description, options,
-            {{"script", "The script's file, or - for standard input", &script},
-             {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed},
+            static_cast<int>(words.size()), words.data(), help, options,
+            {{"script", "The script's file, or - for standard input", &script, "FILE"},
+             {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed, "N"},
              {"--fps", "Frames for each second of the virtual clock (default: 60)",
-              &setup.frameRate},
-             {"--out", "Where screenshots go (default: here)", &setup.outDir}},
-            // So that a mistake in the options of `./play` off screen does not answer with the
-            // usage of a tool that the player never asked for.
-            app::Mistakes::PointToHelp);
+              &setup.frameRate, "N"},
+             {"--out", "Where screenshots go (default: here)", &setup.outDir, "DIR"},
+             {"--real-time",
+              "From the machine's time of day, no faster than real time, as a player's folder "
+              "needs (default: from noon on 15 June 2026, as fast as it goes)",
+              &setup.realTime}});
         setup.launch = options.launch;
         setup.size = options.size.value_or(app::WindowSize{});
         return exitCode;
@@ -45,6 +54,8 @@ std::string ReadScript(const std::string& path) {
 
 int main(int argc, char** argv) try {
     engine::Host::PrepareProcess();
+    // Its lines show as they come, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<char*> given(argv, argv + argc);
     CommandLine line;
     if (const auto exitCode = line.Parse(given)) return *exitCode;

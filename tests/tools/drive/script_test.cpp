@@ -82,6 +82,21 @@ TEST_F(ScriptTest, FailsAtTheLineThatGoesWrong) {
     }
 }
 
+TEST_F(ScriptTest, OnRealTimeTheClockStartsAtTheMachinesAndNeverRunsAheadOfIt) {
+    // To the millisecond, which either clock may round to.
+    const auto machineMs = [] { return engine::RealClock().WallMs() + 1; };
+    const int64_t startMs = machineMs();
+    Driver driver({.launch = {.assetDir = content.AssetDir()}, .realTime = true});
+    EXPECT_LE(startMs - driver.Clock().WallMs(), 2);
+    for (const char* step : {"wait 0.3", "away 0.2", "wait-for Menu\nwait 0.1"}) {
+        Script(step).Play(driver);
+        EXPECT_LE(driver.Clock().WallMs(), machineMs()) << step;
+    }
+    EXPECT_GE(driver.Clock().WallMs() - startMs, 600);
+    EXPECT_THAT([&] { Script("away -60").Play(driver); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot be set back")));
+}
+
 TEST_F(ScriptTest, TheMonkeyFindsTheControlsAndRepeatsFromItsSeed) {
     const auto flips = [this](uint64_t seed) {
         Driver driver({.launch = {.assetDir = content.AssetDir(), .seed = seed}});
