@@ -71,6 +71,33 @@ PrefsUtility::OfferedTimeAway WithTimeAway(PrefsUtility::OfferedTimeAway away, D
     return away;
 }
 
+/// Where the time away that is not yet had begins: when the player left, or the end of the time
+/// already counted, if later. Time already played or paid for is not away, though the clock went
+/// back and forward again.
+DateTime UncountedSince() {
+    DateTime left = PlayerDataModule::Get().GetOffLineTime();
+    if (const auto counted = PrefsUtility::GetCountedTime()) left = std::max(left, *counted);
+    return left;
+}
+
+/// Adds the time away from `left` to `now` to the reward on offer, and counts it as had, when a
+/// reward is on offer or the absence is longer than the least that pays. What is on offer then.
+/// A reward that was offered and not taken, before a quit or while the game was away, is still the
+/// player's, with the time away since. It is kept in the save until it is taken, and the time that
+/// it pays for counts as had, so that no clock and no restart pays it twice.
+std::optional<PrefsUtility::OfferedTimeAway> TakeUpTimeAway(DateTime left, DateTime now) {
+    const int64_t since = WholeSeconds(now - left);
+    const auto offered = PrefsUtility::GetOfferedTimeAway();
+    if (!offered && since <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime))
+        return std::nullopt;
+    const auto away = WithTimeAway(offered.value_or(PrefsUtility::OfferedTimeAway{}), left,
+                                   std::max<int64_t>(since, 0));
+    PrefsUtility::SetOfferedTimeAway(away);
+    // Up to the whole seconds paid for: the part of a second left over is paid with the next.
+    if (since > 0) PrefsUtility::AddCountedTime(left.AddSeconds(static_cast<double>(since)));
+    return away;
+}
+
 void WarnWithheld(DateTime counted, DateTime now) {
     const auto local = [](DateTime moment) {
         return moment.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss");
@@ -87,6 +114,10 @@ ENGINE_TYPE(EconomyManager, engine::Component);
 
 void EconomyManager::InitEconomy() {
     GoldInterval = CommonDataUtility::GetInt(CommonDataID::GoldInterval) * 1000;
+    // The time away before this start is taken up now, in the frame the timer begins to count the
+    // time played, and offered once the board is up. A pause or a quit on the loading screen notes
+    // a new time that the player left, and the earlier absence would be lost with it.
+    TakeUpTimeAway(UncountedSince(), DateTime::UtcNow());
 }
 
 void EconomyManager::OnStart() {
@@ -133,32 +164,20 @@ void EconomyManager::OnPause(bool paused) {
 }
 
 void EconomyManager::CheckAndRewardOffLine() {
-    const auto& player = PlayerDataModule::Get();
     const DateTime now = DateTime::UtcNow();
-    // Time already played or paid for is not away, though the clock went back and forward again.
-    DateTime left = player.GetOffLineTime();
-    if (const auto counted = PrefsUtility::GetCountedTime()) left = std::max(left, *counted);
-    const int64_t since = WholeSeconds(now - left);
-    if (since < 0) WarnWithheld(left, now);
-
-    // A reward that was offered and not taken, before a quit or while the game was away, is still
-    // the player's, with the time away since. It is kept in the save until it is taken, and the
-    // time that it pays for counts as had, so that no clock and no restart pays it twice.
-    const auto offered = PrefsUtility::GetOfferedTimeAway();
-    if (!offered && since <= CommonDataUtility::GetInt(CommonDataID::OffLineMinTime)) return;
-    const auto away = WithTimeAway(offered.value_or(PrefsUtility::OfferedTimeAway{}), left,
-                                   std::max<int64_t>(since, 0));
-    PrefsUtility::SetOfferedTimeAway(away);
-    PrefsUtility::AddCountedTime(now);
-    Console::Info(Format("deltaOfflineSec:{0}", away.seconds));
-    if (away.spedUp > 0)
+    const DateTime left = UncountedSince();
+    if (WholeSeconds(now - left) < 0) WarnWithheld(left, now);
+    const auto away = TakeUpTimeAway(left, now);
+    if (!away) return;
+    Console::Info(Format("deltaOfflineSec:{0}", away->seconds));
+    if (away->spedUp > 0)
         Console::Info(Format("SpeedUp:toatal:{0} normal:{1} speedUp:{2}",
-                             std::min(away.seconds, kHour),
-                             std::min(away.seconds, kHour) - away.spedUp, away.spedUp));
+                             std::min(away->seconds, kHour),
+                             std::min(away->seconds, kHour) - away->spedUp, away->spedUp));
 
-    const BigInteger reward = OfflineReward(away);
+    const BigInteger reward = OfflineReward(*away);
     Console::Info(Format("additionAward{0}", reward));
-    if (player.NeedForceGame()) return;
+    if (PlayerDataModule::Get().NeedForceGame()) return;
     // One form shows the whole reward: one still on screen shows it grown, and one on its way
     // shows what is on offer when it opens.
     if (UIExtension::HasUIForm(UIFormId::OffLineRewardForm))

@@ -10,7 +10,8 @@ struct OnGoldProduceCarEventArg;
 /// Pays what the parked cars earn, while the game runs and while it does not.
 class EconomyManager final : public ComponentSingleton<EconomyManager> {
 public:
-    /// Once, when the tables and the player's data are loaded.
+    /// Once, when the tables and the player's data are loaded. Takes the time away before this
+    /// start into the reward on offer, which the board offers when it is up.
     void InitEconomy();
 
     void ApplyAddtionProductionUp(engine::BigInteger& gold) const;

@@ -14,7 +14,7 @@ namespace {
 BigInteger SupplyOf(int level) { return BigInteger::Parse(TableOf<Car_car>()[level]->Coin_supply); }
 
 /// Takes the offline reward if one is offered, and says whether it was.
-bool Collect(GarageGame& game) {
+bool Collect(drive::Driver& game) {
     game.Wait(1);
     const bool offered = game.Shows("OffLineRewardForm");
     if (offered) game.Tap("OffLineRewardForm/BtnGetReward");
@@ -40,13 +40,21 @@ std::unique_ptr<GarageGame> Travel(const TempDir& folder, TimeZone& zone, const 
 
 /// Leaves the game as the system ends it, without a word: the save holds what the last frame
 /// stored, `stored`, and nothing that the quit would have.
-void EndWithoutAWord(GarageGame& game, const TempDir& folder, engine::PreferenceValues stored) {
+void EndWithoutAWord(drive::Driver& game, const TempDir& folder, engine::PreferenceValues stored) {
     game.Quit();
     engine::PreferenceFile file(folder.Path());
     engine::PreferenceKeys keys;
     for (const auto& values : {file.Read(), stored})
         for (const auto& [key, value] : values) keys.insert(key);
     file.Write(stored, keys);
+}
+
+bool GarageIsUp() { return MergeMaster::instance && MergeMaster::instance->IfInited(); }
+
+/// The seconds away that the reward on offer pays for; 0 for none.
+int OfferedSeconds() {
+    const auto offered = PrefsUtility::GetOfferedTimeAway();
+    return offered ? offered->seconds : 0;
 }
 
 }  // namespace
@@ -396,4 +404,70 @@ TEST(OfflineReward, TheTimePlayedBeforeAnEndWithoutAWordIsNotPaidAsTimeAway) {
     // Two minutes and at most the last one played, at half the income, and what the cars earn
     // meanwhile; not the twelve minutes since the game was last left.
     EXPECT_LE(game.Assets().Gold - before, EconomyManager::Instacne().ProductionSpeed * 100);
+}
+
+TEST(OfflineReward, TheTimeAwayBeforeAStartOutlastsAPauseOrAnEndOnTheLoadingScreen) {
+    constexpr int kAway = 478;   // Before the start.
+    constexpr int kLater = 300;  // Away on the loading screen, or until the next start.
+    // A speed-up bought as the player left ends this long into the later time away.
+    constexpr int kSpedUpLater = 100;
+    enum class Leave { Pause, Quit, EndWithoutAWord };
+    constexpr const char* kLeft[] = {"paused", "quit", "ended without a word"};
+    for (const Leave leave : {Leave::Pause, Leave::Quit, Leave::EndWithoutAWord}) {
+        SCOPED_TRACE(kLeft[static_cast<int>(leave)]);
+        const TempDir folder;
+        const auto startingAt = [&](int64_t wallMs) {
+            return drive::Setup{.launch = {.dataDir = folder.Path()}, .wallMs = wallMs};
+        };
+        int64_t startMs = 0;
+        {
+            GarageGame game(SavedGarage{.cars = {3, 3}},
+                            startingAt(engine::VirtualClock::kDefaultWallMs));
+            game.Assets().ExcuteSpeedUp(kAway + kSpedUpLater);
+            startMs = game.Clock().WallMs() + kAway * 1000;
+            game.Quit();
+        }
+        std::unique_ptr<drive::Driver> game = std::make_unique<drive::Driver>(startingAt(startMs));
+        game->WaitFor("LoadingForm");
+        ASSERT_FALSE(GarageIsUp());
+        // The loading screens on the way, which are played, and may count as away no more.
+        int64_t loadingMs = 0;
+        if (leave == Leave::Pause) {
+            game->Away(kLater);
+            loadingMs = -kLater * 1000;
+        } else {
+            loadingMs = game->Clock().WallMs() - startMs;
+            startMs = game->Clock().WallMs() + kLater * 1000;
+            if (leave == Leave::Quit)
+                game->Quit();
+            else
+                EndWithoutAWord(*game, folder, engine::Preferences::All());
+            game = std::make_unique<GarageGame>(startingAt(startMs));
+        }
+        ASSERT_TRUE(game->WaitUntil(GarageIsUp));
+        loadingMs += game->Clock().WallMs() - startMs;
+        game->Wait(1);
+        const auto offered =
+            PrefsUtility::GetOfferedTimeAway().value_or(PrefsUtility::OfferedTimeAway{});
+        const int loading = static_cast<int>((loadingMs + 999) / 1000);
+        EXPECT_GE(offered.seconds, kAway + kLater);
+        EXPECT_LE(offered.seconds, kAway + kLater + loading);
+        // Less what was played of the speed-up before the pause or the end.
+        EXPECT_GE(offered.spedUp, kAway + kSpedUpLater - 1);
+        EXPECT_LE(offered.spedUp, kAway + kSpedUpLater);
+
+        const BigInteger before = GarageGame::Assets().Gold;
+        game->Tap("OffLineRewardForm/BtnGetReward");
+        // Two cars of level 3 earn 22 gold a second, three times that sped up, and half of it for
+        // the first hour away; and a payout meanwhile.
+        const int reward = 11 * (offered.seconds - offered.spedUp) + 33 * offered.spedUp;
+        EXPECT_GE(GarageGame::Assets().Gold - before, reward);
+        EXPECT_LE(GarageGame::Assets().Gold - before, reward + 2 * 44);
+
+        // Paid once: the next time away pays for itself alone.
+        game->Away(120);
+        EXPECT_EQ(OfferedSeconds(), 120);
+        EXPECT_TRUE(Collect(*game));
+        EXPECT_EQ(game->Errors(), std::vector<std::string>());
+    }
 }
