@@ -25,6 +25,7 @@
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
 #include "tests/support/patience.h"
+#include "tests/support/store_files.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
@@ -49,55 +50,6 @@ TEST(Launch, GoesThroughTheCheckAndTheTablesToTheSceneSwitch) {
                                             "PreloadProcedure", "SwitchSceneProcedure"));
     EXPECT_EQ(Mod::DataTable->Count(), 15);
     EXPECT_EQ(stage.log.Take("[Corvane] (Mod)"), 4);
-}
-
-/// Where a bundle's fields stand in a version list: its checksum, its count of assets, and the
-/// record of each of its assets, from its first byte to the next record's.
-struct BundleLayout {
-    size_t crcAt = 0, assetCountAt = 0;
-    std::map<std::string, std::pair<size_t, size_t>> assets;
-};
-BundleLayout LayoutOf(engine::ByteView versionList, std::string_view bundle) {
-    engine::ByteReader reader(versionList);
-    const auto at = [&] { return versionList.size() - reader.Remaining(); };
-    const auto skipText = [&] { reader.Take(reader.Read<uint8_t>()); };
-    reader.Take(4);
-    skipText();
-    reader.Take(4);
-    for (int left = reader.Read<int32_t>(); left > 0; --left) {
-        const std::string name(engine::AsText(reader.Take(reader.Read<uint8_t>())));
-        skipText();
-        reader.Take(1);
-        reader.Take(4 * reader.Read<int32_t>() + 4);
-        BundleLayout layout{.crcAt = at()};
-        reader.Take(4);
-        layout.assetCountAt = at();
-        for (int assets = reader.Read<int32_t>(); assets > 0; --assets) {
-            const size_t begin = at();
-            const std::string asset(engine::AsText(reader.Take(reader.Read<uint8_t>())));
-            for (int dependencies = reader.Read<int32_t>(); dependencies > 0; --dependencies)
-                skipText();
-            layout.assets[asset] = {begin, at()};
-        }
-        if (name == bundle) return layout;
-    }
-    ADD_FAILURE() << bundle;
-    return {};
-}
-
-size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
-    return LayoutOf(versionList, bundle).crcAt;
-}
-
-/// The version list without that asset of the bundle.
-void LeaveOut(engine::Bytes& versionList, std::string_view bundle, const std::string& asset) {
-    const BundleLayout layout = LayoutOf(versionList, bundle);
-    const auto [begin, end] = layout.assets.at(asset);
-    versionList.erase(versionList.begin() + begin, versionList.begin() + end);
-    int32_t count = 0;
-    std::memcpy(&count, &versionList[layout.assetCountAt], sizeof count);
-    --count;
-    std::memcpy(&versionList[layout.assetCountAt], &count, sizeof count);
 }
 
 /// The files of a read-write store, without the player's progress. A named pipe stays one.
@@ -292,39 +244,6 @@ TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
         return false;
     };
     EXPECT_TRUE(EndsWithin(20, refusesTheBuiltInBundle));
-}
-
-/// Writes a read-write store whose tables are the shipped ones but for one, which has those bytes
-/// or is left out, and whose lists agree with its bundle. Its version list names a table that is
-/// left out unless `isListed` is false.
-void WriteStoreWithTable(const TempDir& store, std::string_view table,
-                         std::optional<engine::ByteView> bytes, bool isListed = true) {
-    const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
-    const auto bundle =
-        engine::Bundle::Open(shipped + "tables.dat", {}, Bastrel::ListFormat::BundleOffset);
-    std::vector<engine::PackedAsset> assets;
-    for (const std::string& name : bundle->Names<engine::TextAsset>()) {
-        const auto text = std::static_pointer_cast<engine::TextAsset>(bundle->Load(name));
-        const bool isChanged = name == AssetUtility::GetDataTableAsset(table);
-        if (isChanged && !bytes) continue;
-        assets.push_back(engine::PackAsset(name, engine::FullTypeName(typeid(engine::TextAsset)),
-                                           isChanged ? *bytes : engine::ByteView(text->bytes)));
-    }
-    std::vector<const engine::PackedAsset*> packed;
-    for (const auto& asset : assets) packed.push_back(&asset);
-    const engine::Bytes data = engine::EncodeBundle(packed);
-    engine::Bytes file(engine::ReadFile(shipped + "tables.dat").value());
-    file.resize(Bastrel::ListFormat::BundleOffset);
-    file.insert(file.end(), data.begin(), data.end());
-    const uint32_t crc = engine::Crc32(data);
-
-    engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
-    std::memcpy(&versionList[ChecksumAt(versionList, "tables")], &crc, sizeof crc);
-    if (!isListed) LeaveOut(versionList, "tables", AssetUtility::GetDataTableAsset(table));
-    engine::WriteFile(store / "version.dat", versionList);
-    engine::WriteFile(store / "tables.dat", file);
-    Bastrel::WriteResourceList(store / "list.dat",
-                               {{{"tables", ""}, {static_cast<int>(file.size()), crc}}});
 }
 
 TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne) {
