@@ -219,12 +219,17 @@ bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) {
     return true;
 }
 
-std::vector<BundleRecord>& ResourceMod::BundleChecker::ShippedBundles() {
+const std::vector<BundleRecord>& ResourceMod::BundleChecker::ShippedBundles() {
     if (!_roBundles) {
         ByteReader reader(_roStream);
         _roBundles = ReadVersionListBody(reader, _resources.Variant);
     }
     return *_roBundles;
+}
+
+std::vector<BundleRecord> ResourceMod::BundleChecker::TakeShippedBundles() {
+    ShippedBundles();
+    return std::move(*std::exchange(_roBundles, std::nullopt));
 }
 
 // An asset that the store's list leaves out, or puts in another bundle, would be in no bundle
@@ -263,7 +268,7 @@ std::string ResourceMod::BundleChecker::WhatItLacks(std::span<const BundleRecord
 
 void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
     try {
-        ParseVersionListBody(std::move(ShippedBundles()));
+        ParseVersionListBody(TakeShippedBundles());
     } catch (const DataError&) {
         Log::Error("ABORT: Read only version list parse error.");
         return Abort();

@@ -87,7 +87,9 @@ private:
     /// What the store's list lacks of the shipped one, as a clause that names it; empty if none.
     std::string WhatItLacks(std::span<const BundleRecord> stored);
     /// Read the first time it is asked for. Throws engine::DataError when it cannot be read.
-    std::vector<BundleRecord>& ShippedBundles();
+    const std::vector<BundleRecord>& ShippedBundles();
+    /// The same, for the catalogue to keep: none is left behind.
+    std::vector<BundleRecord> TakeShippedBundles();
     void UseReadOnlyVersionList();
     /// Ends the check, and the application with it.
     static void Abort();
