@@ -57,6 +57,8 @@ void Agent::LoadBundle() {
             return LoadBundle();
         }
     }
+    // The loads under way share one failure to open a shipped file, rather than each read it
+    // again and name it again; it is opened anew once they have all ended.
     if (info.StorageInReadOnly && _resources.UnopenableBundleNames.contains(info.BundleName))
         return FailToOpen({});
     const std::string& name = info.BundleName.ToString();
