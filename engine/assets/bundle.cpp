@@ -50,6 +50,8 @@ std::shared_ptr<Bundle> Bundle::Open(const std::string& path, std::optional<uint
         bundle->ReadIndex(expectedCrc, offset);
     } catch (const FileOutOfReach& failure) {
         throw FileOutOfReach(failed(failure));
+    } catch (const UnusableContent& failure) {
+        throw UnusableContent(failed(failure));
     } catch (const DataError& failure) {
         throw DataError(failed(failure));
     }
@@ -80,16 +82,24 @@ void Bundle::ReadIndex(std::optional<uint32_t> expectedCrc, size_t offset) {
         if (crc != *expectedCrc)
             throw DataError(fmt::format("Its checksum is {:08x}, not {:08x}.", crc, *expectedCrc));
     }
-    const auto header = ByteReader(ReadAt(offset, sizeof(BundleHeader))).Read<BundleHeader>();
-    if (header.magic != BundleHeader::kMagic) throw DataError("It is no bundle.");
-    const Bytes index = ReadAt(offset + sizeof header, header.indexSize);
-    offset += sizeof header + index.size();
-    for (const BundleEntry& entry : DecodeBundleIndex(header, index)) {
-        m_ByName[entry.id] = m_ByName[entry.name] = m_Slots.size();
-        m_Slots.push_back({entry, offset});
-        offset += entry.storedSize;
+    try {
+        const auto header = ByteReader(ReadAt(offset, sizeof(BundleHeader))).Read<BundleHeader>();
+        if (header.magic != BundleHeader::kMagic) throw DataError("It is no bundle.");
+        const Bytes index = ReadAt(offset + sizeof header, header.indexSize);
+        offset += sizeof header + index.size();
+        for (const BundleEntry& entry : DecodeBundleIndex(header, index)) {
+            m_ByName[entry.id] = m_ByName[entry.name] = m_Slots.size();
+            m_Slots.push_back({entry, offset});
+            offset += entry.storedSize;
+        }
+        if (offset > fileSize) throw DataError("It is cut short.");
+    } catch (const FileOutOfReach&) {
+        throw;
+    } catch (const DataError& failure) {
+        // Bytes that the checksum found whole were made this way.
+        if (expectedCrc) throw UnusableContent(failure.what());
+        throw;
     }
-    if (offset > fileSize) throw DataError("It is cut short.");
 }
 
 Bytes Bundle::ReadAt(size_t offset, size_t count) const { return m_File->ReadAt(offset, count); }
@@ -113,11 +123,16 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name) {
     Slot& slot = m_Slots[found->second];
     if (slot.asset) return slot.asset;
     if (std::exchange(slot.loading, true)) throw DataError(fmt::format("'{}' needs itself.", name));
+    const auto failed = [&](const DataError& failure) {
+        slot.loading = false;
+        return fmt::format("'{}' cannot be loaded. {}", name, failure.what());
+    };
     try {
         slot.asset = Decode(slot);
+    } catch (const FileOutOfReach& failure) {
+        throw FileOutOfReach(failed(failure));
     } catch (const DataError& failure) {
-        slot.loading = false;
-        throw DataError(fmt::format("'{}' cannot be loaded. {}", name, failure.what()));
+        throw DataError(failed(failure));
     }
     slot.loading = false;
     return slot.asset;

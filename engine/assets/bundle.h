@@ -17,7 +17,8 @@ class Bundle final : public Object, public std::enable_shared_from_this<Bundle> 
 public:
     /// Opens the data that begins `offset` bytes into the file. Throws DataError, naming the file,
     /// when it is missing or damaged, or when the CRC-32 of that data is not the expected one; its
-    /// kind FileOutOfReach when the file cannot be opened or read now.
+    /// kind FileOutOfReach when the file cannot be opened or read now, and UnusableContent when
+    /// data of the expected CRC-32 holds no bundle that can be read.
     static std::shared_ptr<Bundle> Open(const std::string& path,
                                         std::optional<uint32_t> expectedCrc = {},
                                         size_t offset = 0);
@@ -38,7 +39,9 @@ public:
         return NamesOf(FullTypeName(typeid(T)));
     }
 
-    /// The same object for as long as it is in use. Throws DataError when it is missing or damaged.
+    /// The same object for as long as it is in use. Throws DataError when it is missing or damaged,
+    /// of the kind FileOutOfReach when its bytes, or those of an asset it links to, cannot be read
+    /// now.
     std::shared_ptr<Asset> Load(std::string_view name);
     std::shared_ptr<Request<std::shared_ptr<Asset>>> LoadAsync(std::string name);
 

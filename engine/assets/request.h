@@ -8,6 +8,12 @@
 
 namespace engine {
 
+/// Bytes that are whole by the checksum expected of them, but hold what cannot be used: made so,
+/// not damaged since.
+struct UnusableContent : DataError {
+    using DataError::DataError;
+};
+
 /// Work that ends at the start of a later frame; poll it. Work is done in the order it was asked
 /// for, on the main thread, so that a run repeats exactly.
 template <class Result>
@@ -17,6 +23,8 @@ struct Request {
     std::string error;  ///< Why it failed.
     /// It failed on a file that cannot be opened or read now (FileOutOfReach), not on damage.
     bool isOutOfReach = false;
+    /// It failed on bytes that are whole by their checksum (UnusableContent).
+    bool isUnusableContent = false;
 
     float Progress() const { return done ? 1.0f : 0.0f; }
 };
@@ -33,6 +41,9 @@ public:
             } catch (const FileOutOfReach& failure) {
                 request->error = failure.what();
                 request->isOutOfReach = true;
+            } catch (const UnusableContent& failure) {
+                request->error = failure.what();
+                request->isUnusableContent = true;
             } catch (const DataError& failure) {
                 request->error = failure.what();
             }

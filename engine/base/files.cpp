@@ -130,7 +130,7 @@ std::optional<Bytes> ReadFile(const std::string& path) {
 
 FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
     const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
-    if (!opened) return {.reason = opened.reason};
+    if (!opened) return {.reason = opened.reason, .fault = opened.fault};
     if (opened.size > mostBytes)
         return {.reason = "it has " + std::to_string(opened.size) + " bytes, more than " +
                           std::to_string(mostBytes)};
@@ -139,7 +139,7 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
     while (done < bytes.size()) {
         const ssize_t got = read(opened.file.Get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {.reason = std::strerror(errno)};
+        if (got < 0) return {.reason = std::strerror(errno), .fault = FileFault::OutOfReach};
         if (got == 0) break;  // Cut short while we read: what is there is all there is.
         done += static_cast<size_t>(got);
     }

@@ -82,6 +82,9 @@ std::optional<Bytes> ReadFile(const std::string& path);
 struct FileBytes {
     std::optional<Bytes> bytes;
     std::string reason;  ///< As OpenRegularFile tells it, or "it has 9 bytes, more than 5".
+    /// What kept it from being read: as OpenRegularFile tells it, OutOfReach for a read that
+    /// failed (EIO, ENOMEM…). None for a file that is too large, which its bytes are to blame for.
+    FileFault fault = FileFault::None;
 };
 
 /// The whole file, when it is a regular file of at most `mostBytes`; a larger one is not read.

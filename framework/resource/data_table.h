@@ -39,6 +39,9 @@ public:
     /// How many of the records read were damaged, kept or not, or repeated an id; one more when
     /// the bytes as a whole were, and the table holds only the records read before the damage.
     int DamagedCount() const { return _damagedCount; }
+    /// False when reading stopped short of the records that the bytes count, at damage that leaves
+    /// no place to go on from, or when they hold no count at all: what comes after is lost.
+    bool IsWhole() const { return _isWhole; }
     bool Contains(int id) const { return _byId.contains(id); }
     const IRecord* Get(int id) const;
     const std::vector<std::unique_ptr<const IRecord>>& Records() const { return _records; }
@@ -63,6 +66,7 @@ private:
     const IRecord* _min = nullptr;
     const IRecord* _max = nullptr;
     int _damagedCount = 0;
+    bool _isWhole = true;
 };
 
 /// A handle to the table of T. It reads false when there is no such table; using it then throws
@@ -80,6 +84,7 @@ public:
 
     int Count() const { return _table->Count(); }
     int DamagedCount() const { return _table->DamagedCount(); }
+    bool IsWhole() const { return _table->IsWhole(); }
     const T* Min() const { return static_cast<const T*>(_table->Min()); }
     const T* Max() const { return static_cast<const T*>(_table->Max()); }
 

@@ -81,8 +81,12 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
         const auto stop = [&table]<class... Args>(std::string_view message, const Args&... args) {
             Log::Error(message, args...);
             ++table->_damagedCount;
+            table->_isWhole = false;
         };
-        if (position == 0) ++table->_damagedCount;  // Not even a count could be read.
+        if (position == 0) {  // Not even a count could be read.
+            ++table->_damagedCount;
+            table->_isWhole = false;
+        }
         for (int read = 0; read < count; ++read) {
             // The records that the bytes hold are kept. Those past their end are not each tried in
             // turn, which for a damaged count would mean billions of failures.
@@ -103,6 +107,7 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
             // A record that cannot be read has said so, and would only be met again.
             if (std::exchange(position, next) == next) {
                 ++table->_damagedCount;
+                table->_isWhole = false;
                 break;
             }
             // Each damaged record says so, and the damaged records of a large table would hold

@@ -90,6 +90,7 @@ void ResourceMod::OnExit() {
     LoadingAssetNames.clear();
     LoadingBundleNames.clear();
     UnopenableBundleNames.clear();
+    PassedOverBundleNames.clear();
     BundleInfos.clear();
     AssetInfos.clear();
     AssetDependencyInfos.clear();
@@ -116,8 +117,10 @@ const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::st
 }
 
 const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
-                                                     std::string_view reason) {
-    return GiveWay(copy, reason, GivingWay::PassedOver);
+                                                     std::string_view reason, SittingOut why) {
+    return GiveWay(
+        copy, reason,
+        why == SittingOut::OutOfReach ? GivingWay::OutOfReach : GivingWay::ForItsContent);
 }
 
 const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view reason,
@@ -133,6 +136,8 @@ const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view 
             std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
             if (ReadWriteBundleInfos.erase(name) > 0)
                 WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+        } else {
+            PassedOverBundleNames.insert(name);
         }
         if (shipped)
             catalogued->second = {name, shipped->Length, shipped->Crc, true};
@@ -149,14 +154,23 @@ const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view 
 
 void ResourceMod::WarnGivingWay(const BundleName& bundleName, std::string_view reason,
                                 bool hasShippedCopy, GivingWay way) {
-    if (way == GivingWay::PassedOver)
+    if (way == GivingWay::OutOfReach)
         return Log::Warning(hasShippedCopy
-                                ? "The bundle '{0}' in the read-write store cannot be opened now, "
+                                ? "The bundle '{0}' in the read-write store cannot be read now, "
                                   "and the shipped copy is used instead at this start. Its file "
                                   "is kept as it is. {1}"
-                                : "The bundle '{0}' in the read-write store cannot be opened now, "
+                                : "The bundle '{0}' in the read-write store cannot be read now, "
                                   "and there is no shipped copy to use instead. Its file is kept "
                                   "as it is. {1}",
+                            bundleName, reason);
+    if (way == GivingWay::ForItsContent)
+        return Log::Warning(hasShippedCopy
+                                ? "The bundle '{0}' in the read-write store is not used at this "
+                                  "start, and the shipped copy is used instead. Its file is kept "
+                                  "as it is. {1}"
+                                : "The bundle '{0}' in the read-write store is not used at this "
+                                  "start, and there is no shipped copy to use instead. Its file "
+                                  "is kept as it is. {1}",
                             bundleName, reason);
     Log::Warning(hasShippedCopy ? "The bundle '{0}' in the read-write store is dropped from it, "
                                   "and the shipped copy is used instead. {1}"

@@ -116,15 +116,21 @@ public:
     int AssetCount() const { return static_cast<int>(AssetInfos.size()); }
     int BundleCount() const { return static_cast<int>(BundleInfos.size()); }
 
-    /// Takes a copy in the read-write store that cannot be used out of the store and its list,
+    /// Takes a copy in the read-write store whose bytes are damaged out of the store and its list,
     /// with a warning that gives `reason`. The shipped copy, when there is one, is catalogued in
     /// its place, and the next load that is not served by a copy still in use opens it. Returns
     /// what the catalogue holds for the bundle now when that is not `copy`.
     const BundleInfo* DropReadWriteCopy(const BundleInfo& copy, std::string_view reason);
 
-    /// The same for a copy that cannot be opened now, but for this start only: its file and the
-    /// store's list are left as they are, for a later start that may open it.
-    const BundleInfo* PassOverReadWriteCopy(const BundleInfo& copy, std::string_view reason);
+    /// Why a copy sits out this start.
+    enum class SittingOut {
+        OutOfReach,     ///< It cannot be opened or read now.
+        ForItsContent,  ///< Its bytes are whole by the lists, but what they hold cannot be used.
+    };
+    /// The same for this start only: its file and the store's list are left as they are, for a
+    /// later start that may use it.
+    const BundleInfo* PassOverReadWriteCopy(const BundleInfo& copy, std::string_view reason,
+                                            SittingOut why = SittingOut::OutOfReach);
 
     /// The path of "name.dat" in each store.
     std::string ReadOnlyFile(std::string_view name) const;
@@ -184,6 +190,9 @@ public:
     /// Shipped bundles that could not be opened: until every load under way has ended, each that
     /// needs one fails at once, without opening it again or naming it again.
     std::set<BundleName, NameOrder<BundleName>> UnopenableBundleNames;
+    /// Bundles whose copy in the read-write store was passed over at this start. What was loaded
+    /// of it before is of another build than what is loaded of the shipped copy after.
+    std::set<BundleName, NameOrder<BundleName>> PassedOverBundleNames;
 
 private:
     /// Where an asset can be loaded from, and what it needs first.
@@ -206,8 +215,8 @@ private:
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 
-    /// Whether a copy that gives way leaves the store, or only this start's catalogue.
-    enum class GivingWay { Dropped, PassedOver };
+    /// Whether a copy that gives way leaves the store, or only this start's catalogue, and why.
+    enum class GivingWay { Dropped, OutOfReach, ForItsContent };
     const BundleInfo* GiveWay(const BundleInfo& copy, std::string_view reason, GivingWay way);
     void WarnGivingWay(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy,
                        GivingWay way = GivingWay::Dropped);

@@ -29,6 +29,8 @@ using PreloadedRows =
 using LaunchNeeds::BundleOf;
 
 constexpr std::string_view kLoadFailure = "Can not load {0} '{1}' with error message '{2}'.";
+constexpr std::string_view kNotWhole =
+    "The data table '{0}' is damaged: its records cannot all be read.";
 
 /// Whether the asset comes from the read-write store, which has a shipped copy to give way to.
 bool IsOfTheStore(const std::string& assetName) {
@@ -46,6 +48,7 @@ void PreloadProcedure::OnEnter(Machine&) {
            &Self::OnLoadDataTableFailure, &Self::OnLoadDictionarySuccess,
            &Self::OnLoadDictionaryFailure);
     _loadedFlag.clear();
+    _loadedAgain.clear();
     PreloadResources();
 }
 
@@ -53,13 +56,15 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
     if (_failed) return;
     for (const auto& [assetName, isLoaded] : _loadedFlag)
         if (!isLoaded) return;
+    if (LoadAgainWherePassedOver()) return;
     // A table that cannot be loaded, or lacks what the launch needs, would end the game later, at
-    // the page that reads it. One of the store that is damaged has a whole copy to give way to.
+    // the page that reads it. A damaged record costs only itself; but one of the store that stops
+    // short of its records, at damage that leaves the rest unread, has a whole copy to give way to.
     const bool isLacking = PreloadedRows::Any([&]<class Row>(Row*) {
         const std::string assetName = AssetUtility::GetDataTableAsset(Row::DataTableName);
         std::string lacking = LaunchNeeds::Lacking(Row::DataTableName);
-        if (lacking.empty() && IsOfTheStore(assetName) && TableOf<Row>().DamagedCount() > 0)
-            lacking = engine::Format("The data table '{0}' is damaged.", Row::DataTableName);
+        if (lacking.empty() && IsOfTheStore(assetName) && !TableOf<Row>().IsWhole())
+            lacking = engine::Format(kNotWhole, Row::DataTableName);
         if (lacking.empty()) return false;
         if (!GiveWay(assetName, lacking)) Fail(lacking);
         return true;
@@ -77,15 +82,25 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
 bool PreloadProcedure::GiveWay(const std::string& assetName, std::string_view reason) {
     const BundleInfo* bundle = BundleOf(assetName);
     if (!bundle || bundle->StorageInReadOnly) return false;
-    const BundleName name = bundle->BundleName;
-    if (!Mod::Resource->DropReadWriteCopy(BundleInfo(*bundle), reason)) return false;
-    PreloadedRows::Each([&]<class Row>(Row*) {
-        const BundleInfo* holder = BundleOf(AssetUtility::GetDataTableAsset(Row::DataTableName));
-        if (!holder || holder->BundleName != name) return;
-        Mod::DataTable->Remove<Row>();
-        LoadDataTable<Row>();
+    return Mod::Resource->PassOverReadWriteCopy(BundleInfo(*bundle), reason,
+                                                ResourceMod::SittingOut::ForItsContent) != nullptr;
+}
+
+bool PreloadProcedure::LoadAgainWherePassedOver() {
+    return PreloadedRows::Any([&]<class Row>(Row*) {
+        const BundleInfo* bundle = BundleOf(AssetUtility::GetDataTableAsset(Row::DataTableName));
+        if (!bundle || !Mod::Resource->PassedOverBundleNames.contains(bundle->BundleName) ||
+            !_loadedAgain.insert(bundle->BundleName).second)
+            return false;
+        PreloadedRows::Each([&]<class Other>(Other*) {
+            const BundleInfo* holder =
+                BundleOf(AssetUtility::GetDataTableAsset(Other::DataTableName));
+            if (!holder || holder->BundleName != bundle->BundleName) return;
+            Mod::DataTable->Remove<Other>();
+            LoadDataTable<Other>();
+        });
+        return true;
     });
-    return true;
 }
 
 void PreloadProcedure::Fail(std::string_view reason) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <set>
+
+#include "framework/resource/catalog/names.h"
 #include "framework/resource/config_mod.h"
 #include "framework/resource/data_table_mod.h"
 #include "framework/resource/localization_mod.h"
 #include "game/flow/base_procedure.h"
 
 /// Loads the binary tables, then restores the player and starts the game's services. A table that
-/// cannot be loaded, or lacks what the launch needs, gives way to the shipped copy when it came
-/// from the read-write store, and so does one of the store that is damaged; otherwise the game
-/// quits with an error that names it. So it does when the start fails.
+/// cannot be loaded, or lacks what the launch needs, gives way to the shipped copy for this start
+/// when it came from the read-write store, and so does one of the store whose records cannot all
+/// be read; otherwise the game quits with an error that names it. So it does when the start fails.
 class PreloadProcedure final : public BaseProcedure {
 public:
     // Each adds one more asset to wait for.
@@ -36,10 +39,13 @@ private:
     void MarkLoaded(const auto& e);
     void ReportFailure(std::string_view kind, const auto& e) const;
 
-    /// Drops the read-write copy of the bundle that holds the asset, with a warning that gives the
-    /// reason, and loads again every table that it held, from the shipped copy. False when the
-    /// asset did not come from the read-write store, or there is no shipped copy.
+    /// Passes over the read-write copy of the bundle that holds the asset for this start, with a
+    /// warning that gives the reason. False when the asset did not come from the read-write store,
+    /// or there is no shipped copy.
     bool GiveWay(const std::string& assetName, std::string_view reason);
+    /// Loads every table of a bundle whose read-write copy was passed over again, once, from the
+    /// shipped copy: those loaded before are of another build. True when it does.
+    bool LoadAgainWherePassedOver();
     /// Ends the launch, once.
     void Fail(std::string_view reason);
     static void InitGame();
@@ -47,5 +53,6 @@ private:
     static void InitDataModule();
 
     std::map<std::string, bool> _loadedFlag;  ///< By asset name.
+    std::set<Bastrel::BundleName, Bastrel::NameOrder<Bastrel::BundleName>> _loadedAgain;
     bool _failed = false;
 };

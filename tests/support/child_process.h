@@ -88,7 +88,7 @@ struct Played {
 /// as root, they are first given to nobody, as if nobody had made them, but for those of `others`,
 /// which stay root's, as a game run as root leaves them. The player must also be able to read the
 /// folders of `needs`, such as the game's own assets. The work tells only by what it returns,
-/// within a minute, as with EndsWithin.
+/// within a minute, as with EndsWithin; its temporary folder is `folder`.
 [[nodiscard]] inline Played AsAPlayer(const PlayersFolder& folder,
                                       const std::function<bool()>& work,
                                       const std::vector<std::string>& needs = {},
@@ -119,6 +119,8 @@ struct Played {
             return false;
         }
         close(why[1]);
+        // What the work makes for itself goes where the player can write.
+        setenv("TMPDIR", folder.Path().c_str(), 1);
         return work();
     });
     close(why[1]);

@@ -28,10 +28,10 @@ void Delete(const std::string& path) {
     std::filesystem::remove(path, ignored);
 }
 
-// A list that cannot be read now, as for want of permission, may be whole: it is kept for a later
-// start, and only one that is damaged or in the way goes.
-bool IsOutOfReach(const std::string& path) {
-    return engine::OpenRegularFile(path, O_RDONLY).fault == engine::FileFault::OutOfReach;
+// A list that cannot be read now, as for want of permission or on a failing disk, may be whole: it
+// is kept for a later start, and only one that was read and found damaged, or is in the way, goes.
+bool IsDamage(engine::FileFault fault) {
+    return fault == engine::FileFault::None || fault == engine::FileFault::NotAFile;
 }
 
 // A file URI always counts from the root, while a store may be named from the working folder.
@@ -164,7 +164,8 @@ void ResourceMod::BundleChecker::Abort() {
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, ByteView bytes,
-                                                          const std::string& message) {
+                                                          const std::string& message,
+                                                          engine::FileFault) {
     if (bytes.empty()) {
         Log::Error("ABORT: Read only version list load error, {0}", message);
         return Abort();
@@ -190,41 +191,55 @@ void ResourceMod::BundleChecker::ParseReadOnlyVersionList(const std::string&, By
 }
 
 void ResourceMod::BundleChecker::ParseReadWriteVersionList(const std::string&, ByteView bytes,
-                                                           const std::string& message) {
-    if (bytes.empty())
+                                                           const std::string& message,
+                                                           engine::FileFault fault) {
+    Verdict verdict = Verdict::Damaged;
+    if (bytes.empty()) {
         Log::Warning("Read write version list load error, {0}", message);
-    else if (AcceptReadWriteVersionList(bytes))
-        return FetchResourceLists();
+        if (!IsDamage(fault)) verdict = Verdict::SitsOut;
+    } else {
+        verdict = JudgeReadWriteVersionList(bytes);
+    }
+    if (verdict == Verdict::Used) return FetchResourceLists();
     // Judged against the shipped list, the store's copies of a newer build would all be dropped.
-    if (bytes.empty() && IsOutOfReach(_rwVersionListPath))
-        _isStoreOutOfReach = true;
+    if (verdict == Verdict::SitsOut)
+        _isStoreSittingOut = true;
     else
         Delete(_rwVersionListPath);
     UseReadOnlyVersionList();
 }
 
-bool ResourceMod::BundleChecker::AcceptReadWriteVersionList(ByteView bytes) {
+ResourceMod::BundleChecker::Verdict ResourceMod::BundleChecker::JudgeReadWriteVersionList(
+    ByteView bytes) {
     auto list = ReadStoreVersionList(bytes, _resources);
     if (!list) {
         Log::Warning("Read write version list is invalid");
-        return false;
+        return Verdict::Damaged;
     }
     auto& [version, bundles] = *list;
+    // Whole as it is, it may be of a build that this application cannot play: it is not deleted,
+    // which would take every download with it.
     if (const std::string lacking = WhatItLacks(bundles); !lacking.empty()) {
-        Log::Warning("Read write version list is invalid: {0}", lacking);
-        return false;
+        Log::Warning("Read write version list is not used at this start, and is kept as it is: {0}",
+                     lacking);
+        return Verdict::SitsOut;
     }
     ParseVersionListBody(std::move(bundles));
     _resources.SetInternalVersion(version);
-    return true;
+    return Verdict::Used;
 }
 
-std::vector<BundleRecord>& ResourceMod::BundleChecker::ShippedBundles() {
+const std::vector<BundleRecord>& ResourceMod::BundleChecker::ShippedBundles() {
     if (!_roBundles) {
         ByteReader reader(_roStream);
         _roBundles = ReadVersionListBody(reader, _resources.Variant);
     }
     return *_roBundles;
+}
+
+std::vector<BundleRecord> ResourceMod::BundleChecker::TakeShippedBundles() {
+    ShippedBundles();
+    return std::move(*std::exchange(_roBundles, std::nullopt));
 }
 
 // An asset that the store's list leaves out, or puts in another bundle, would be in no bundle
@@ -263,7 +278,7 @@ std::string ResourceMod::BundleChecker::WhatItLacks(std::span<const BundleRecord
 
 void ResourceMod::BundleChecker::UseReadOnlyVersionList() {
     try {
-        ParseVersionListBody(std::move(ShippedBundles()));
+        ParseVersionListBody(TakeShippedBundles());
     } catch (const DataError&) {
         Log::Error("ABORT: Read only version list parse error.");
         return Abort();
@@ -317,7 +332,7 @@ int64_t ResourceMod::BundleChecker::ProcessAssetDependencyInfo(BundleRecord::Ass
 
 void ResourceMod::BundleChecker::FetchResourceLists() {
     RecoverResourceList(_rwResourceListPath);
-    if (!_isStoreOutOfReach && Exists(_rwResourceListPath))
+    if (!_isStoreSittingOut && Exists(_rwResourceListPath))
         Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
     else
         _rwResourceListReady = true;
@@ -325,7 +340,8 @@ void ResourceMod::BundleChecker::FetchResourceLists() {
 }
 
 void ResourceMod::BundleChecker::ParseReadOnlyResourceList(const std::string&, ByteView bytes,
-                                                           const std::string& message) {
+                                                           const std::string& message,
+                                                           engine::FileFault) {
     if (std::exchange(_roResourceListReady, true))
         return Log::Warning("Read only resources list has been parsed.");
     if (bytes.empty())
@@ -336,12 +352,13 @@ void ResourceMod::BundleChecker::ParseReadOnlyResourceList(const std::string&, B
 }
 
 void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, ByteView bytes,
-                                                            const std::string& message) {
+                                                            const std::string& message,
+                                                            engine::FileFault fault) {
     if (std::exchange(_rwResourceListReady, true))
         return Log::Warning("Read write resources list has been parsed.");
     if (bytes.empty() && !message.empty()) {
         Log::Warning("Read write resources list load error, {0}", message);
-        if (!IsOutOfReach(_rwResourceListPath)) Delete(_rwResourceListPath);
+        if (IsDamage(fault)) Delete(_rwResourceListPath);
     } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
         Delete(_rwResourceListPath);

@@ -69,25 +69,33 @@ public:
     void DoCheck();
 
 private:
-    using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView,
-                                           const std::string&);
+    using Parser = void (BundleChecker::*)(const std::string&, engine::ByteView, const std::string&,
+                                           engine::FileFault);
 
     void Fetch(const std::string& uri, Parser parse);
     void ParseReadOnlyVersionList(const std::string& fileUri, engine::ByteView bytes,
-                                  const std::string& message);
+                                  const std::string& message, engine::FileFault fault);
     void ParseReadWriteVersionList(const std::string& fileUri, engine::ByteView bytes,
-                                   const std::string& message);
+                                   const std::string& message, engine::FileFault fault);
     void ParseReadOnlyResourceList(const std::string& fileUri, engine::ByteView bytes,
-                                   const std::string& message);
+                                   const std::string& message, engine::FileFault fault);
     void ParseReadWriteResourceList(const std::string& fileUri, engine::ByteView bytes,
-                                    const std::string& message);
+                                    const std::string& message, engine::FileFault fault);
 
-    /// False, after one warning that says why, when the store's list is not to be used.
-    bool AcceptReadWriteVersionList(engine::ByteView bytes);
+    /// What becomes of the store's version list once it is read.
+    enum class Verdict {
+        Used,
+        Damaged,  ///< Not to be used at any start: damaged, of another application, or older.
+        SitsOut,  ///< Whole, but not to be used at this start: it is kept for a later one.
+    };
+    /// Warns once, saying why, unless it is used.
+    Verdict JudgeReadWriteVersionList(engine::ByteView bytes);
     /// What the store's list lacks of the shipped one, as a clause that names it; empty if none.
     std::string WhatItLacks(std::span<const BundleRecord> stored);
     /// Read the first time it is asked for. Throws engine::DataError when it cannot be read.
-    std::vector<BundleRecord>& ShippedBundles();
+    const std::vector<BundleRecord>& ShippedBundles();
+    /// The same, for the catalogue to keep: none is left behind.
+    std::vector<BundleRecord> TakeShippedBundles();
     void UseReadOnlyVersionList();
     /// Ends the check, and the application with it.
     static void Abort();
@@ -125,8 +133,9 @@ private:
     bool _started = false;
     bool _roResourceListReady = false;
     bool _rwResourceListReady = false;
-    /// The store's version list cannot be read now: its copies are left out of this start.
-    bool _isStoreOutOfReach = false;
+    /// The store's version list cannot be read now, or is not used at this start: its copies are
+    /// left out of this start, and kept as they are.
+    bool _isStoreSittingOut = false;
 };
 
 }  // namespace Bastrel

@@ -48,11 +48,24 @@ void Agent::LoadDependencyAsset() {
 void Agent::LoadBundle() {
     const BundleInfo& info = _task->BundleInfo;
     if (_resources.LoadingBundleNames.contains(info.BundleName)) return;
+    // A copy of the read-write store that gave way since the task was made is not opened again.
+    if (!info.StorageInReadOnly) {
+        const BundleInfo* now = _resources.TryGetBundleInfo(info.BundleName);
+        if (!now) return FailToOpen({});
+        if (now->StorageInReadOnly || now->Crc != info.Crc) {
+            _task->BundleInfo = *now;
+            return LoadBundle();
+        }
+    }
+    // The loads under way share one failure to open a shipped file, rather than each read it
+    // again and name it again; it is opened anew once they have all ended.
     if (info.StorageInReadOnly && _resources.UnopenableBundleNames.contains(info.BundleName))
         return FailToOpen({});
     const std::string& name = info.BundleName.ToString();
-    if (const BundleObject* pooled = _resources.BundlePool.Spawn(name))
-        return UseBundle(pooled->Bundle);
+    if (const BundleObject* pooled = _resources.BundlePool.Spawn(name)) {
+        if (pooled->IsOf(info)) return UseBundle(pooled->Bundle);
+        _resources.BundlePool.Recycle(pooled->Bundle.get());
+    }
     _resources.LoadingBundleNames.insert(info.BundleName);
     _loadBundleFileAsyncRequest = engine::Bundle::OpenAsync(
         info.StorageInReadOnly ? _resources.ReadOnlyFile(name) : _resources.ReadWriteFile(name),
@@ -101,11 +114,14 @@ void Agent::UpdateLoadFile() {
         return FailToOpen(ended->error);
     }
     // A downloaded copy that is damaged never opens: it gives way, once, to the shipped one, and
-    // every load that waited for it follows. One that cannot be opened now gives way for this
-    // start only, and is kept for the next.
-    const BundleInfo* instead = ended->isOutOfReach
-                                    ? _resources.PassOverReadWriteCopy(info, ended->error)
-                                    : _resources.DropReadWriteCopy(info, ended->error);
+    // every load that waited for it follows. One that cannot be opened now, or whose bytes are
+    // whole by its checksum, gives way for this start only, and is kept for the next.
+    using enum ResourceMod::SittingOut;
+    const BundleInfo* instead =
+        ended->isOutOfReach ? _resources.PassOverReadWriteCopy(info, ended->error)
+        : ended->isUnusableContent
+            ? _resources.PassOverReadWriteCopy(info, ended->error, ForItsContent)
+            : _resources.DropReadWriteCopy(info, ended->error);
     if (instead) {
         _task->BundleInfo = *instead;
         return LoadBundle();
@@ -120,8 +136,7 @@ void Agent::FailToOpen(const std::string& reason) {
 }
 
 void Agent::BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle) {
-    const std::string& name = _task->BundleInfo.BundleName.ToString();
-    _resources.BundlePool.Register(std::make_unique<BundleObject>(name, bundle));
+    _resources.BundlePool.Register(std::make_unique<BundleObject>(_task->BundleInfo, bundle));
     _resources.BundlePool.Spawn(bundle.get());
     UseBundle(bundle);
 }
@@ -130,6 +145,7 @@ void Agent::UpdateLoadAsset() {
     const auto ended = Poll(_loadAssetAsyncRequest, ResourceLoadStatus::LoadingAsset);
     if (!ended) return;
     if (ended->result) return RegisterAndFinish(ended->result);
+    if (GiveWay(ended->error, ended->isOutOfReach)) return;
     OnLoadError(
         ResourceLoadStatus::AssetError,
         Format("Can not load asset '{0}' from asset bundle which is not exist.", _task->AssetName),
@@ -141,6 +157,7 @@ void Agent::UpdateLoadScene() {
     if (!ended) return;
     const std::string& name = _task->AssetName.ToString();
     if (!ended->result) {
+        if (GiveWay(ended->error, ended->isOutOfReach)) return;
         return OnLoadError(ResourceLoadStatus::SceneError,
                            Format("Can not load scene asset '{0}' from asset bundle.", name),
                            ended->error);
@@ -150,6 +167,25 @@ void Agent::UpdateLoadScene() {
     if (!_resources.LoadedSceneMap.insert_or_assign(name, dummy).second)
         Log::Warning("Scene {0} was loaded.", name);
     RegisterAndFinish(dummy);
+}
+
+// A copy in the read-write store opened whole by its checksum: an asset of it that does not load,
+// or cannot be read now, is no sign that its file is damaged. The copy sits out this start, and
+// the asset is loaded from the shipped copy instead.
+bool Agent::GiveWay(const std::string& reason, bool isOutOfReach) {
+    const BundleInfo copy = _task->BundleInfo;
+    if (copy.StorageInReadOnly) return false;
+    _resources.LoadingAssetNames.erase(_task->AssetName);
+    // Given back first, so that passing over closes the copy when nothing else holds it.
+    _resources.BundlePool.Recycle(std::exchange(_task->Bundle, nullptr).get());
+    using enum ResourceMod::SittingOut;
+    const BundleInfo* instead =
+        _resources.PassOverReadWriteCopy(copy, reason, isOutOfReach ? OutOfReach : ForItsContent);
+    if (!instead) return false;
+    _task->BundleInfo = *instead;
+    _waitingType = ResourceLoadWaitingType::WaitForBundle;
+    LoadBundle();
+    return true;
 }
 
 void Agent::RegisterAndFinish(const AssetPtr& asset) {

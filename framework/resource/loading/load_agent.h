@@ -34,6 +34,9 @@ private:
     void UpdateLoadAsset();
     void UpdateLoadScene();
     void FailToOpen(const std::string& reason);
+    /// Loads the task's asset from the shipped copy when it failed in the read-write store's;
+    /// false when there is none, or it failed in that.
+    bool GiveWay(const std::string& reason, bool isOutOfReach);
     void BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle);
     void UseBundle(std::shared_ptr<engine::Bundle> bundle);
     void RegisterAndFinish(const AssetPtr& asset);

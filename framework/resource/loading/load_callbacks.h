@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/delegate.h"
+#include "engine/base/files.h"
 
 namespace Bastrel {
 
@@ -37,9 +38,12 @@ using SceneLoadDependencyAsset = AssetLoadDependency;
 using SceneUnloadSuccess = engine::Delegate<const std::string&, const std::any&>;
 using SceneUnloadFailure = AssetLoadFailure;
 
-/// (URI, bytes, message); the message is empty unless it failed.
+/// (URI, bytes, message, fault); the message is empty unless it failed. The fault, beside the
+/// message, tells a file that only stands in the way from one that is gone or damaged: OutOfReach
+/// for a read that failed or a web address that did not answer, None for bytes that were read,
+/// and also for a file refused for its size, which its bytes are to blame for.
 using LoadBytesCallback =
-    engine::Delegate<const std::string&, engine::ByteView, const std::string&>;
+    engine::Delegate<const std::string&, engine::ByteView, const std::string&, engine::FileFault>;
 
 struct AssetLoadCallbacks {
     AssetLoadSuccess Success;

@@ -26,12 +26,22 @@ private:
     std::vector<AssetPtr> _dependencyAssets;
 };
 
+/// A loaded bundle. A copy that gave way may stay open, beside the one that took its place, for as
+/// long as the loads that had it use it.
 class ResourceMod::BundleObject final : public SharedObject {
 public:
-    BundleObject(std::string name, std::shared_ptr<engine::Bundle> target)
-        : SharedObject(std::move(name), target.get()), Bundle(std::move(target)) {}
+    BundleObject(Bastrel::BundleInfo copy, std::shared_ptr<engine::Bundle> target)
+        : SharedObject(copy.BundleName.ToString(), target.get()),
+          Bundle(std::move(target)),
+          Copy(std::move(copy)) {}
+
+    /// Whether it was opened from that copy: the same store, the same checksum.
+    bool IsOf(const Bastrel::BundleInfo& copy) const {
+        return Copy.StorageInReadOnly == copy.StorageInReadOnly && Copy.Crc == copy.Crc;
+    }
 
     std::shared_ptr<engine::Bundle> Bundle;
+    const Bastrel::BundleInfo Copy;
 
 private:
     void OnUnload(bool force) override;

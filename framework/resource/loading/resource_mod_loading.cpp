@@ -28,16 +28,22 @@ engine::Routine LoadBytesCo(std::string fileUri, LoadBytesCallback loadCallback,
                                    static_cast<size_t>(std::max<int64_t>(mostBytes, 0)));
         if (!read.bytes)
             co_return loadCallback(fileUri, {},
-                                   engine::Format("Cannot read '{0}': {1}.", fileUri, read.reason));
-        co_return loadCallback(fileUri, *read.bytes, "");
+                                   engine::Format("Cannot read '{0}': {1}.", fileUri, read.reason),
+                                   read.fault);
+        co_return loadCallback(fileUri, *read.bytes, "", engine::FileFault::None);
     }
     using Status = engine::WebRequest::Status;
     engine::WebRequest request(engine::WebRequest::Options{.uri = fileUri, .mostBytes = mostBytes});
     while (request.Poll() == Status::Running) co_await engine::NextFrame();
-    const bool refused = request.Poll() == Status::HttpError;
+    const Status status = request.Poll();
+    const bool refused = status == Status::HttpError;
+    const bool isMissing = refused && request.ResponseCode() == 404;
     loadCallback(
         fileUri, request.Body(),
-        refused ? engine::Format("http error: {0}", request.ResponseCode()) : request.Error());
+        refused ? engine::Format("http error: {0}", request.ResponseCode()) : request.Error(),
+        status == Status::Done ? engine::FileFault::None
+        : isMissing            ? engine::FileFault::Missing
+                               : engine::FileFault::OutOfReach);
 }
 
 engine::Routine UnloadSceneCo(std::string assetName, SceneUnloadCallbacks unloadCallbacks,

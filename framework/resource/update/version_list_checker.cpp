@@ -28,16 +28,29 @@ bool Checker::DoCheck(int latestVersion, uint32_t latestVersionListCrc, int leng
     const std::string path = _resources.ReadWriteFile(VersionListFilename);
     _resources.SetInternalVersion(latestVersion);
     _length = length;
-    if (!std::filesystem::is_regular_file(path)) {
+    // A list of the wrong size is outdated, and one that might be huge is not read to say so.
+    const engine::FileBytes read = engine::ReadFileWithin(
+        path, static_cast<size_t>(_length > 0 ? _length : engine::WebRequest::kMostBytesByDefault));
+    if (read.fault == engine::FileFault::Missing) {
         Log::Info("Latest internal version is '{0}', local version is not exist.", latestVersion);
         return true;
     }
-    // A list of the wrong size is outdated, and one that might be huge is not read to say so.
+    // It may be the latest, and it is not downloaded over: nothing but a list found outdated or
+    // damaged is replaced.
+    if (read.fault == engine::FileFault::OutOfReach) {
+        Log::Warning(
+            "Latest internal version is '{0}', local version cannot be read now, and is kept as it "
+            "is: {1}.",
+            latestVersion, read.reason);
+        return false;
+    }
     if (const auto wrong = WrongSize(path)) {
         Log::Info("Latest internal version is '{0}', local version is invalid. {1}", latestVersion,
                   *wrong);
-    } else if (IsLatest(engine::ReadFile(path).value_or(engine::Bytes{}), latestVersion,
-                        latestVersionListCrc)) {
+    } else if (!read.bytes) {
+        Log::Info("Latest internal version is '{0}', local version is invalid: {1}.", latestVersion,
+                  read.reason);
+    } else if (IsLatest(*read.bytes, latestVersion, latestVersionListCrc)) {
         return false;
     }
     std::remove(path.c_str());
@@ -99,12 +112,17 @@ void Checker::DoUpdate(uint32_t crc, int length) {
 void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
     if (e.TaskId != _taskId) return;
     const auto wrong = WrongSize(e.Path);
-    const uint32_t crc = wrong ? 0 : ChecksumOf(engine::ReadFile(e.Path).value_or(engine::Bytes{}));
-    if (!wrong && crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
+    // A download that cannot be read back cannot be verified, and must not stand as the list.
+    const engine::FileBytes read =
+        wrong ? engine::FileBytes{}
+              : engine::ReadFileWithin(e.Path, engine::WebRequest::kMostBytesByDefault);
+    const uint32_t crc = read.bytes ? ChecksumOf(*read.bytes) : 0;
+    if (read.bytes && crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
     std::remove(e.Path.c_str());
     const std::string message =
-        wrong
-            ? "The version list is wrong. " + *wrong
+        wrong ? "The version list is wrong. " + *wrong
+        : !read.bytes
+            ? engine::Format("The version list cannot be read: {0}.", read.reason)
             : engine::Format("Latest version list crc error, need '{0:X8}', file hash is '{1:X8}'.",
                              _crc, crc);
     Mod::Event->Fire(

@@ -136,8 +136,17 @@ TEST(Bundle, AFileThatCannotBeOpenedNowIsToldFromADamagedOne) {
         ASSERT_TRUE(request->done);
         EXPECT_EQ(request->result != nullptr, c.isOpen);
         EXPECT_EQ(request->isOutOfReach, c.isOutOfReach);
+        EXPECT_FALSE(request->isUnusableContent);
         EXPECT_THAT(request->error, testing::HasSubstr(c.error));
     }
+
+    // Bytes that are whole by the checksum expected of them, and hold no bundle, were made so.
+    folder.Write("made", "no bundle here");
+    const auto made = Bundle::OpenAsync(folder / "made", Crc32(AsBytes("no bundle here")), 0);
+    Requests::Complete();
+    EXPECT_TRUE(made->isUnusableContent);
+    EXPECT_FALSE(made->isOutOfReach);
+    EXPECT_THAT(made->error, testing::HasSubstr("cannot be opened. It is no bundle."));
 }
 
 TEST(Bundle, AnAssetLargerThanAnyOfTheGameIsRefusedBeforeRoomIsMadeForIt) {

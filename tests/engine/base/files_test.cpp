@@ -56,6 +56,8 @@ TEST(Files, OpenOnlyARegularFileAndNeverWait) {
     EXPECT_EQ(ReadFileWithin(file, 5).bytes, ReadFile(file));
     EXPECT_EQ(ReadFileWithin(file, 4).reason, "it has 5 bytes, more than 4");
     EXPECT_EQ(ReadFileWithin(pipe, 100).reason, "it is a named pipe, not a file");
+    EXPECT_EQ(ReadFileWithin(pipe, 100).fault, FileFault::NotAFile);
+    EXPECT_EQ(ReadFileWithin(file, 4).fault, FileFault::None);  // Its bytes are to blame.
 }
 
 // What a link leads to may be out of reach for now, which says nothing of what it is: such a link

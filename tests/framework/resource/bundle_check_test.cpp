@@ -200,8 +200,9 @@ TEST_F(BundleCheck, ANameWhoseFileIsOneOfTheStoresOwnMakesItsListInvalid) {
 }
 
 // An asset that the store's list leaves out, or moves to another bundle, would be in no bundle
-// that has a shipped copy, for good. A list that adds to the shipped one is a newer build's.
-TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsRefusedForIt) {
+// that has a shipped copy. Such a list is not used, but kept with its copies, for a game that can
+// use it. A list that adds to the shipped one is a newer build's.
+TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsNotUsedForIt) {
     const std::string shipped = Holding("art", "", {"icon", "logo"}) +
                                 Holding("ui", "chinese", {"text"}) + Record("empty", "", 1);
     const struct {
@@ -232,14 +233,14 @@ TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsRefusedForIt) {
             EXPECT_TRUE(Stored("version.dat"));
             continue;
         }
-        EXPECT_EQ(stage->log.Take(std::string("Read write version list is invalid: it lacks the "
-                                              "asset ") +
+        EXPECT_EQ(stage->log.Take(std::string("Read write version list is not used at this start, "
+                                              "and is kept as it is: it lacks the asset ") +
                                   c.lacking + " the shipped list has."),
                   1);
         EXPECT_EQ(resources.InternalVersion(), 1);
         EXPECT_EQ(logo->BundleName, BundleName("art", ""));
         EXPECT_FALSE(resources.TryGetAssetInfo(ResourceName("more")));
-        EXPECT_FALSE(Stored("version.dat"));
+        EXPECT_TRUE(Stored("version.dat"));
     }
 }
 
@@ -303,7 +304,8 @@ TEST_F(BundleCheck, DownloadedListsDamagedAnywhereNeverStopTheCheck) {
         stage->dataDir.Write("version.dat", both.substr(0, versionList.size()));
         stage->dataDir.Write("list.dat", both.substr(versionList.size()));
         EXPECT_TRUE(stage->Check()) << at;
-        for (const char* message : {"invalid", "Parse resource list exception", "name is null."})
+        for (const char* message : {"invalid", "Parse resource list exception", "name is null.",
+                                    "not used at this start"})
             stage->log.Take(message);
     }
 }

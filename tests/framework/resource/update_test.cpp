@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "engine/base/describe.h"
+#include "engine/host/application.h"
 #include "engine/net/web_request.h"
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
@@ -292,6 +293,42 @@ TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0].Message, Format("More than the {0} bytes expected arrived.", length - 1));
     EXPECT_FALSE(std::filesystem::exists(local));
+}
+
+// A local list that the player may not read now, as one downloaded by another user, may be the
+// latest: it is kept as it is, and no download is asked for in its place at this start.
+TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
+    const std::string version(engine::Application::Version());
+    const std::string list =
+        "KQV\3"s + static_cast<char>(version.size()) + version + "\2\0\0\0\0\0\0\0"s;
+    const auto closing = [&](const TempDir& folder) { chmod((folder / "version.dat").c_str(), 0); };
+    const auto linking = [&](const TempDir& folder) {
+        std::filesystem::create_directory(folder / "closed");
+        std::filesystem::rename(folder / "version.dat", folder / "closed/version.dat");
+        std::filesystem::create_symlink("closed/version.dat", folder / "version.dat");
+        chmod((folder / "closed").c_str(), 0);
+    };
+    const std::function<void(const TempDir&)> cases[] = {closing, linking};
+    for (const auto& close : cases) {
+        const PlayersFolder store;
+        store.Write("version.dat", list);
+        close(store);
+        const Played played = AsAPlayer(store, [&] {
+            ResourceStage stage;
+            Mod::InitEx.Connect([&] { stage.resources.ReadWritePath = store.Path(); });
+            Mod::Init();
+            const bool isOutdated = stage.resources.VersionListCheck(
+                2, ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list)));
+            return !isOutdated && stage.log.Take(
+                                      "local version cannot be read now, and is kept "
+                                      "as it is: Permission denied.") == 1;
+        });
+        chmod((store / "version.dat").c_str(), 0644);
+        chmod((store / "closed").c_str(), 0755);
+        if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+        EXPECT_TRUE(played.done);
+        EXPECT_EQ(engine::ReadFile(store / "version.dat"), engine::Bytes(list.begin(), list.end()));
+    }
 }
 
 /// "/endless" sends 64 KiB blocks as fast as it can, counting them in `sent`; "/drip" sends a

@@ -24,6 +24,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
+#include "tests/support/patience.h"
+#include "tests/support/store_files.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
@@ -48,55 +50,6 @@ TEST(Launch, GoesThroughTheCheckAndTheTablesToTheSceneSwitch) {
                                             "PreloadProcedure", "SwitchSceneProcedure"));
     EXPECT_EQ(Mod::DataTable->Count(), 15);
     EXPECT_EQ(stage.log.Take("[Corvane] (Mod)"), 4);
-}
-
-/// Where a bundle's fields stand in a version list: its checksum, its count of assets, and the
-/// record of each of its assets, from its first byte to the next record's.
-struct BundleLayout {
-    size_t crcAt = 0, assetCountAt = 0;
-    std::map<std::string, std::pair<size_t, size_t>> assets;
-};
-BundleLayout LayoutOf(engine::ByteView versionList, std::string_view bundle) {
-    engine::ByteReader reader(versionList);
-    const auto at = [&] { return versionList.size() - reader.Remaining(); };
-    const auto skipText = [&] { reader.Take(reader.Read<uint8_t>()); };
-    reader.Take(4);
-    skipText();
-    reader.Take(4);
-    for (int left = reader.Read<int32_t>(); left > 0; --left) {
-        const std::string name(engine::AsText(reader.Take(reader.Read<uint8_t>())));
-        skipText();
-        reader.Take(1);
-        reader.Take(4 * reader.Read<int32_t>() + 4);
-        BundleLayout layout{.crcAt = at()};
-        reader.Take(4);
-        layout.assetCountAt = at();
-        for (int assets = reader.Read<int32_t>(); assets > 0; --assets) {
-            const size_t begin = at();
-            const std::string asset(engine::AsText(reader.Take(reader.Read<uint8_t>())));
-            for (int dependencies = reader.Read<int32_t>(); dependencies > 0; --dependencies)
-                skipText();
-            layout.assets[asset] = {begin, at()};
-        }
-        if (name == bundle) return layout;
-    }
-    ADD_FAILURE() << bundle;
-    return {};
-}
-
-size_t ChecksumAt(engine::ByteView versionList, std::string_view bundle) {
-    return LayoutOf(versionList, bundle).crcAt;
-}
-
-/// The version list without that asset of the bundle.
-void LeaveOut(engine::Bytes& versionList, std::string_view bundle, const std::string& asset) {
-    const BundleLayout layout = LayoutOf(versionList, bundle);
-    const auto [begin, end] = layout.assets.at(asset);
-    versionList.erase(versionList.begin() + begin, versionList.begin() + end);
-    int32_t count = 0;
-    std::memcpy(&count, &versionList[layout.assetCountAt], sizeof count);
-    --count;
-    std::memcpy(&versionList[layout.assetCountAt], &count, sizeof count);
 }
 
 /// The files of a read-write store, without the player's progress. A named pipe stays one.
@@ -293,39 +246,6 @@ TEST(Launch, EndsAtOnceWithAnErrorWhenAShippedFileIsANamedPipe) {
     EXPECT_TRUE(EndsWithin(20, refusesTheBuiltInBundle));
 }
 
-/// Writes a read-write store whose tables are the shipped ones but for one, which has those bytes
-/// or is left out, and whose lists agree with its bundle. Its version list names a table that is
-/// left out unless `isListed` is false.
-void WriteStoreWithTable(const TempDir& store, std::string_view table,
-                         std::optional<engine::ByteView> bytes, bool isListed = true) {
-    const std::string shipped = engine::DefaultAssetDir() + "/bundles/";
-    const auto bundle =
-        engine::Bundle::Open(shipped + "tables.dat", {}, Bastrel::ListFormat::BundleOffset);
-    std::vector<engine::PackedAsset> assets;
-    for (const std::string& name : bundle->Names<engine::TextAsset>()) {
-        const auto text = std::static_pointer_cast<engine::TextAsset>(bundle->Load(name));
-        const bool isChanged = name == AssetUtility::GetDataTableAsset(table);
-        if (isChanged && !bytes) continue;
-        assets.push_back(engine::PackAsset(name, engine::FullTypeName(typeid(engine::TextAsset)),
-                                           isChanged ? *bytes : engine::ByteView(text->bytes)));
-    }
-    std::vector<const engine::PackedAsset*> packed;
-    for (const auto& asset : assets) packed.push_back(&asset);
-    const engine::Bytes data = engine::EncodeBundle(packed);
-    engine::Bytes file(engine::ReadFile(shipped + "tables.dat").value());
-    file.resize(Bastrel::ListFormat::BundleOffset);
-    file.insert(file.end(), data.begin(), data.end());
-    const uint32_t crc = engine::Crc32(data);
-
-    engine::Bytes versionList = engine::ReadFile(shipped + "version.dat").value();
-    std::memcpy(&versionList[ChecksumAt(versionList, "tables")], &crc, sizeof crc);
-    if (!isListed) LeaveOut(versionList, "tables", AssetUtility::GetDataTableAsset(table));
-    engine::WriteFile(store / "version.dat", versionList);
-    engine::WriteFile(store / "tables.dat", file);
-    Bastrel::WriteResourceList(store / "list.dat",
-                               {{{"tables", ""}, {static_cast<int>(file.size()), crc}}});
-}
-
 TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne) {
     constexpr std::string_view kForms = "UIForms_uiformTable";
     const TableBytes loadingForm = TableBytes(INT32_MAX).Row({1, "", "LoadingForm", "Third", 0, 0});
@@ -362,78 +282,75 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
         SCOPED_TRACE(c.reason);
         LaunchStage stage;
         WriteStoreWithTable(stage.dataDir, c.table, c.bytes);
+        const auto before = StoreChecksums(stage.dataDir.Path());
         stage.LaunchToSceneSwitch();
         RaceLink::DataLoaded.Emit();
         ASSERT_TRUE(stage.WaitUntil(LaunchStage::IsIn<MenuProcedure>));
         EXPECT_TRUE(engine::Scene::FindNode("MenuForm"));
-        EXPECT_EQ(
-            stage.log.Take(std::string("The bundle 'tables' in the read-write store is dropped "
-                                       "from it, and the shipped copy is used instead. ") +
-                           c.reason),
-            1);
+        EXPECT_EQ(stage.log.Take(std::string("The bundle 'tables' in the read-write store is not "
+                                             "used at this start, and the shipped copy is used "
+                                             "instead. Its file is kept as it is. ") +
+                                 c.reason),
+                  1);
         EXPECT_EQ(stage.log.Take(std::string("Parse datarow failed. The row of '") +
                                  std::string(c.table) + "' at byte"),
                   c.damagedRows);
         EXPECT_EQ(stage.log.Errors(), 0);
-        EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
+        EXPECT_EQ(StoreChecksums(stage.dataDir.Path()), before);
         EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
         stage.log.Take("[Corvane] (Mod)");
     }
 }
 
-TEST(Launch, ATableOfTheStoreThatCannotBeLoadedOrIsDamagedGivesWayToTheShippedOne) {
-    // The exchange is a table that the launch reads nothing of, and the page that reads it shows
-    // its offers.
-    const engine::Bytes empty;
-    const engine::Bytes cut = TableBytes(2).Row({1, 4021, 4022, 1, 20, 1800}).bytes;
-    const struct {
-        std::optional<engine::ByteView> bytes;
-        const char* reason;
-        const char* damage;
-    } cases[] = {
-        {std::nullopt, "cannot be loaded.", "Can not load data table"},
-        {empty, "is damaged.", "Bytes is invalid: the data table 'Exchange_exchange' has none."},
-        {cut, "is damaged.", "Bytes is too small for 2 records of 'Exchange_exchange'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.damage);
-        const TempDir store;
-        WriteStoreWithTable(store, "Exchange_exchange", c.bytes);
+// The exchange is a table that the launch reads nothing of, and the page that reads it shows its
+// offers. The cars of the store, of the same newer build, give way with it.
+TEST(Launch, ATableOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
+    const TempDir store;
+    const engine::Bytes oneCar =
+        TableBytes(1).Row({1, 3001, "777", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f}).bytes;
+    WriteStore(store,
+               {{"tables",
+                 NewerBundle("tables",
+                             {{AssetUtility::GetDataTableAsset("Exchange_exchange"), std::nullopt},
+                              {AssetUtility::GetDataTableAsset("Car_car"), oneCar}})}});
+    const auto before = StoreChecksums(store.Path());
+    for (int start = 0; start < 2; ++start) {
         GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
-        game.ExpectLog(c.damage);
         game.ExpectLog(
-            std::string("The bundle 'tables' in the read-write store is dropped from it, and the "
-                        "shipped copy is used instead. The data table 'Exchange_exchange' ") +
-            c.reason);
-        EXPECT_FALSE(std::filesystem::exists(store / "tables.dat"));
+            "The bundle 'tables' in the read-write store is not used at this start, and the "
+            "shipped copy is used instead. Its file is kept as it is. The bundle has no "
+            "'Assets/GamePlay/_Resources/DataTables/Exchange_exchange.bytes'.");
+        EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
+        EXPECT_EQ(TableOf<Car_car>()[1]->Gold, "120");
         game.Tap("BtnTimePop");
         game.Wait(1);
         game.Expect("Offer3", "Truck of gold");
     }
+    EXPECT_EQ(StoreChecksums(store.Path()), before);
 }
 
 // The store's version list leaves out the exchange, as its bundle does: no bundle would hold the
-// table, and none could give way to a shipped one, at every start.
-TEST(Launch, AListOfTheStoreThatLacksATableOfTheShippedOneIsDroppedForIt) {
+// table, and none could give way to a shipped one. The list may be of a build that this game
+// cannot play, and is kept with the rest of the store for one that can.
+TEST(Launch, AListOfTheStoreThatLacksATableOfTheShippedOneIsNotUsedForIt) {
     const TempDir store;
     WriteStoreWithTable(store, "Exchange_exchange", std::nullopt, false);
-    for (const bool again : {false, true}) {
-        SCOPED_TRACE(again ? "again" : "first");
+    const auto before = StoreChecksums(store.Path());
+    for (int start = 0; start < 2; ++start) {
         const TempDir dataDir;
         CopyStore(store.Path(), dataDir.Path());
         LogWatch log;
         GarageGame game({.cars = {5}}, {.launch = {.dataDir = dataDir.Path()}});
-        EXPECT_EQ(log.Take("Read write version list is invalid: it lacks the asset "
+        EXPECT_EQ(log.Take("Read write version list is not used at this start, and is kept as it "
+                           "is: it lacks the asset "
                            "'Assets/GamePlay/_Resources/DataTables/Exchange_exchange.bytes' of "
                            "the bundle 'tables', which the shipped list has."),
-                  again ? 0 : 1);
-        EXPECT_FALSE(std::filesystem::exists(dataDir / "version.dat"));
-        EXPECT_FALSE(std::filesystem::exists(dataDir / "tables.dat"));
+                  1);
         EXPECT_TRUE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
         game.Tap("BtnTimePop");
         game.Wait(1);
         game.Expect("Offer3", "Truck of gold");
-        CopyStore(dataDir.Path(), store.Path());
+        EXPECT_EQ(StoreChecksums(dataDir.Path()), before);
     }
 }
 
@@ -487,7 +404,7 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
     const auto reopening = [](const TempDir& store) { chmod((store / "closed").c_str(), 0755); };
     const auto bundleWarning = [] {
         return engine::Format(
-            "The bundle 'tables' in the read-write store cannot be opened now, and the shipped "
+            "The bundle 'tables' in the read-write store cannot be read now, and the shipped "
             "copy is used instead at this start. Its file is kept as it is. The bundle '{0}' "
             "cannot be opened. Permission denied.",
             Mod::Resource->ReadWriteFile("tables"));
