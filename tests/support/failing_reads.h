@@ -22,7 +22,7 @@ struct FailingReads {
 
 /// How a game played in a program of its own ended, and what it wrote to its standard output
 /// and error.
-struct Played {
+struct GameRun {
     int exitCode = -1;  ///< -1 when it was ended by a signal.
     std::string output;
 };
@@ -30,8 +30,8 @@ struct Played {
 /// Plays `script` in the driver, on the data folder `dataDir`, with failing-reads.so (built beside
 /// the tests from failing_reads.cpp) preloaded to fail `reads`. A game that has not ended after a
 /// minute is ended.
-inline Played PlayWithFailingReads(const std::string& script, const std::string& dataDir,
-                                   const FailingReads& reads) {
+inline GameRun PlayWithFailingReads(const std::string& script, const std::string& dataDir,
+                                    const FailingReads& reads) {
     const std::filesystem::path programs =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const TempDir folder;

@@ -45,7 +45,7 @@ TEST(Launch, AReadOfTheStoreThatFailsLeavesItAsItIsForALaterStart) {
     for (const auto& c : cases) {
         const std::string trace = std::string(c.file) + " " + std::to_string(c.at);
         SCOPED_TRACE(trace);
-        const Played played =
+        const GameRun played =
             PlayWithFailingReads(std::string("wait-for MenuForm\nexpect-log \"") + c.warning + "\"",
                                  store.Path(), {store / c.file, c.at, c.error, c.forGood});
         EXPECT_EQ(played.exitCode, 0) << played.output;
