@@ -2,6 +2,7 @@
 
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
+#include "engine/host/host.h"
 #include "engine/net/web_request.h"
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
@@ -313,7 +314,7 @@ TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
         const PlayersFolder store;
         store.Write("version.dat", list);
         close(store);
-        const Played played = AsAPlayer(store, [&] {
+        const auto check = [&] {
             ResourceStage stage;
             Mod::InitEx.Connect([&] { stage.resources.ReadWritePath = store.Path(); });
             Mod::Init();
@@ -322,7 +323,8 @@ TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
             return !isOutdated && stage.log.Take(
                                       "local version cannot be read now, and is kept "
                                       "as it is: Permission denied.") == 1;
-        });
+        };
+        const Played played = AsAPlayer(store, check, {engine::DefaultAssetDir()});
         chmod((store / "version.dat").c_str(), 0644);
         chmod((store / "closed").c_str(), 0755);
         if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
