@@ -12,7 +12,8 @@
 #include "tests/support/temp_dir.h"
 
 /// Reads of one file that fail, as a disk fails: the read with the number `at`, counted from 1
-/// over every descriptor open on the file, and with `forGood` every read after it.
+/// over every descriptor open on the file, and with `forGood` every read after it. Within this
+/// program, read_fault.h does the same.
 struct FailingReads {
     std::string path;
     int at = 1;

@@ -4,7 +4,8 @@
 
 /// Makes reads of one file fail with EIO, as a disk does at a spot it cannot read: every reader in
 /// this process is refused alike, the file helpers and SQLite too. Reads are counted from when the
-/// fault is made; the file is known by what it is, so a rename does not escape the fault.
+/// fault is made; the file is known by what it is, so a rename does not escape the fault. For a
+/// game played in a program of its own, as a player starts it, failing_reads.h does the same.
 class ReadFault {
 public:
     static constexpr int kForGood = -1;
