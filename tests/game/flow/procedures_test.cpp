@@ -24,7 +24,6 @@
 #include "tests/support/child_process.h"
 #include "tests/support/damaged_assets.h"
 #include "tests/support/launch_stage.h"
-#include "tests/support/patience.h"
 #include "tests/support/store_files.h"
 #include "tests/support/table_bytes.h"
 #include "tools/drive/driver.h"
@@ -438,16 +437,7 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
         SCOPED_TRACE(c.what);
         const PlayersFolder store;
         WriteStoreWithTable(store, "Exchange_exchange", exchange);
-        // The checksum of each file, or -1 for one that is not there.
-        const auto files = [&] {
-            std::vector<int64_t> all;
-            for (const char* file : {"version.dat", "list.dat", "tables.dat"}) {
-                const auto bytes = engine::ReadFile(store / file);
-                all.push_back(bytes ? engine::Crc32(*bytes) : -1);
-            }
-            return all;
-        };
-        const auto before = files();
+        const auto before = StoreChecksums(store.Path());
         c.close(store);
         const auto game = [&] {
             LogWatch log;
@@ -466,12 +456,12 @@ TEST(Launch, ADownloadedBundleOrListOutOfReachNowGivesWayToTheShippedOneForThisS
             continue;
         }
         EXPECT_TRUE(played.done);
-        EXPECT_EQ(files(), before);
+        EXPECT_EQ(StoreChecksums(store.Path()), before);
 
         const LogWatch quiet;
         GarageGame again({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
         EXPECT_FALSE(Mod::Resource->BundleInfos.at({"tables", ""}).StorageInReadOnly);
-        EXPECT_EQ(files(), before);
+        EXPECT_EQ(StoreChecksums(store.Path()), before);
     }
     if (!notShown.empty()) GTEST_SKIP() << "Not shown here: " << notShown.front();
 }
