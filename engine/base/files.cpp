@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/base/console.h"
 
@@ -105,23 +107,100 @@ std::optional<std::string> NotARegularFile(const std::string& path, Links links)
     return KindOf(facts.st_mode);
 }
 
-std::string FreeName(const std::string& path, std::string_view kind) {
+namespace {
+
+/// How many names in a row that cannot be looked at are passed over before none is taken to be
+/// free: in a folder that is closed, or on a failing disk, none of them can be.
+constexpr int kMostNamesUnseen = 100;
+
+/// Something, or a link, may be at `path`: only a name that is known to be free is not taken.
+bool Taken(const std::string& path, int& error) {
     struct stat facts {};
-    for (int number = 1;; ++number) {
-        std::string name = path + "." + std::string(kind) + "-" + std::to_string(number);
-        if (lstat(name.c_str(), &facts) != 0) return name;
+    if (lstat(path.c_str(), &facts) == 0) return true;
+    error = errno;
+    return error != ENOENT;
+}
+
+/// FreeName, counting on from `number`, which is left at the number of the name.
+std::string FreeNameFrom(int& number, const std::string& path, std::string_view kind,
+                         std::span<const char* const> beside) {
+    for (int unseen = 0;; ++number) {
+        const std::string name = path + "." + std::string(kind) + "-" + std::to_string(number);
+        int error = ENOENT;
+        bool taken = Taken(name, error);
+        for (const char* suffix : beside) taken = taken || Taken(name + suffix, error);
+        if (!taken) return name;
+        unseen = error == ENOENT ? 0 : unseen + 1;
+        if (unseen == kMostNamesUnseen)
+            throw std::system_error(error, std::generic_category(),
+                                    "No name to set aside '" + path + "' can be looked at");
     }
 }
 
-std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind) {
-    const auto inTheWay = NotARegularFile(path, Links::NotFollowed);
+/// rename(2), but never in the place of something: 0, or the errno, EEXIST when something is at
+/// `to`.
+int RenameOntoNothing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot be asked not to replace: what is there is looked for just before.
+    int error = 0;
+    if (Taken(to, error)) return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+std::string FreeName(const std::string& path, std::string_view kind,
+                     std::span<const char* const> beside) {
+    int number = 1;
+    return FreeNameFrom(number, path, kind, beside);
+}
+
+std::optional<std::string> MoveAside(const std::string& path, std::string_view kind,
+                                     std::span<const char* const> beside) {
+    // What goes beside it moves first: until the last step, it stays where it was found.
+    std::vector<std::string> there;
+    int error = 0;
+    for (const char* suffix : beside)
+        if (Taken(path + suffix, error)) there.emplace_back(suffix);
+    if (Taken(path, error)) there.emplace_back();
+    if (there.empty()) return std::nullopt;
+    for (int number = 1;; ++number) {
+        const std::string aside = FreeNameFrom(number, path, kind, beside);
+        std::vector<std::string> moved;
+        error = 0;
+        for (const std::string& suffix : there) {
+            error = RenameOntoNothing(path + suffix, aside + suffix);
+            if (error == ENOENT)
+                error = 0;  // It went as it was moved.
+            else if (error == 0)
+                moved.push_back(suffix);
+            if (error != 0) break;
+        }
+        if (error == 0) return moved.empty() ? std::nullopt : std::optional(aside);
+        // None of them is parted from the others.
+        for (auto suffix = moved.rbegin(); suffix != moved.rend(); ++suffix)
+            RenameOntoNothing(aside + *suffix, path + *suffix);
+        // What came there meanwhile is passed over as any other.
+        if (error != EEXIST)
+            throw std::system_error(error, std::generic_category(),
+                                    "'" + path + "' cannot be set aside as '" + aside + "'");
+    }
+}
+
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind,
+                                              Links links) {
+    const auto inTheWay = NotARegularFile(path, links);
     if (!inTheWay) return std::nullopt;
-    const std::string aside = FreeName(path, kind);
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        throw std::system_error(
-            errno, std::generic_category(),
-            "'" + path + "' is in the way: " + *inTheWay + ", and it cannot be set aside");
-    return "'" + path + "' is set aside as '" + aside + "' (" + *inTheWay + ").";
+    std::optional<std::string> aside;
+    try {
+        aside = MoveAside(path, kind);
+    } catch (const std::system_error& failure) {
+        throw std::system_error(failure.code(), "'" + path + "' is in the way: " + *inTheWay +
+                                                    ", and it cannot be set aside");
+    }
+    if (!aside) return std::nullopt;  // It went as it was looked at.
+    return "'" + path + "' is set aside as '" + *aside + "' (" + *inTheWay + ").";
 }
 
 std::optional<Bytes> ReadFile(const std::string& path) {
@@ -149,7 +228,9 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
 
 // O_CREAT | O_EXCL makes a file of its own on every file system, never through a link. An unnamed
 // file (O_TMPFILE) is not on all of them, and would still need a name to be renamed into place.
-void WriteFile(const std::string& path, ByteView bytes) {
+namespace {
+
+void Write(const std::string& path, ByteView bytes, bool replacing) {
     fs::create_directories(fs::absolute(path).parent_path());
     const std::string partial = path + ".partial";
     const auto fail = [&](int error, const std::string& reason) {
@@ -179,7 +260,16 @@ void WriteFile(const std::string& path, ByteView bytes) {
         done += static_cast<size_t>(put);
     }
     if (close(opened.file.Release()) != 0) fail(errno, std::strerror(errno));
-    if (std::rename(partial.c_str(), path.c_str()) != 0) fail(errno, std::strerror(errno));
+    const int error = replacing ? (std::rename(partial.c_str(), path.c_str()) == 0 ? 0 : errno)
+                                : RenameOntoNothing(partial, path);
+    if (error == EEXIST) fail(error, "something is there");
+    if (error != 0) fail(error, std::strerror(error));
 }
+
+}  // namespace
+
+void WriteFile(const std::string& path, ByteView bytes) { Write(path, bytes, true); }
+
+void WriteNewFile(const std::string& path, ByteView bytes) { Write(path, bytes, false); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,14 +67,26 @@ enum class Links { Followed, NotFollowed };
 std::optional<std::string> NotARegularFile(const std::string& path, Links links = Links::Followed);
 
 /// `path` with the first number that names nothing yet, for what is set aside of the kind:
-/// "preferences.db.unreadable-1".
-std::string FreeName(const std::string& path, std::string_view kind);
+/// "preferences.db.unreadable-1". With each of `beside` after it, that name must name nothing too,
+/// as for the files that SQLite keeps beside a store. A name that cannot be looked at now (an I/O
+/// error, no permission) may name something, and is passed over. Throws std::system_error when no
+/// name can be looked at.
+std::string FreeName(const std::string& path, std::string_view kind,
+                     std::span<const char* const> beside = {});
 
-/// Moves what stands at `path` and is not a regular file (a folder, a pipe, a device, a link) to
-/// FreeName(path, kind). Nothing when nothing had to move, else a sentence that says what was
-/// there and where it went. Throws std::system_error, saying what is in the way, when it cannot
-/// be moved.
-std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind);
+/// Moves what is at `path` to FreeName(path, kind, beside), and with it what is at `path` followed
+/// by each of `beside`: all of them go to one name, and none takes the place of anything. Nothing
+/// when nothing was there. Throws std::system_error when they cannot be moved; each is then left
+/// where it was.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view kind,
+                                     std::span<const char* const> beside = {});
+
+/// Moves what stands at `path` and is not a regular file (a folder, a pipe, a device, a link,
+/// unless `links` are followed) aside, as MoveAside does. Nothing when nothing had to move, else a
+/// sentence that says what was there and where it went. Throws std::system_error, saying what is
+/// in the way, when it cannot be moved.
+std::optional<std::string> SetAsideIfNotAFile(const std::string& path, std::string_view kind,
+                                              Links links = Links::NotFollowed);
 
 /// The whole file; nothing when it cannot be read, or is not a regular file.
 std::optional<Bytes> ReadFile(const std::string& path);
@@ -89,6 +102,10 @@ struct FileBytes {
 
 /// The whole file, when it is a regular file of at most `mostBytes`; a larger one is not read.
 FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
+
+/// Makes the file at `path`, which must name nothing, in one step, as WriteFile does; what is
+/// there, or comes there meanwhile, is never written over: std::system_error then says so.
+void WriteNewFile(const std::string& path, ByteView bytes);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
 /// new. The new content goes into a file of its own, made as PATH.partial: never one that is there
