@@ -130,12 +130,6 @@ constexpr int kMostMebibytes = 64;
 constexpr int kStepsBetweenChecks = 1000;
 constexpr int kMostChecks = 20'000;
 
-/// Something, or a link, is there.
-bool Occupied(const std::string& path) {
-    struct stat facts {};
-    return lstat(path.c_str(), &facts) == 0;
-}
-
 /// What SQLite keeps beside a store: the log of its newest writes, the log's index, and the
 /// journal of a store in another mode.
 constexpr const char* kBeside[] = {"-wal", "-shm", "-journal"};
@@ -345,7 +339,7 @@ PreferenceValues PreferenceFile::Read() {
     std::string kept = m_Path;
     try {
         kept = SetAside("unreadable");
-    } catch (const fs::filesystem_error&) {
+    } catch (const std::system_error&) {
         // Write tries again before it stores anything.
     }
     Console::Warning(fmt::format(
@@ -414,15 +408,24 @@ void PreferenceFile::ThrowOutOfReach(std::string_view reason) const {
 
 void PreferenceFile::KeepACopyToMakeAnew(std::string_view otherShape) {
     m_Reshaping = true;
-    const std::string copy = FreeName(m_Path, "damaged");
-    std::string kept = fmt::format("a copy of it is kept as '{}'", copy);
+    std::string kept;
+    std::vector<std::string> written;
     try {
-        // The log of recent writes goes with it, so that the copy holds what was read.
-        const auto files = ReadStoreBytes(m_Path, m_Beside);
+        // SQLite would take whatever stands beside the copy for its own.
+        const std::string copy = FreeName(m_Path, "damaged", kBeside);
+        // Its logs go with it, so that the copy holds what was read: they are written first, and
+        // the copy is kept whole or not at all.
+        auto files = ReadStoreBytes(m_Path, m_Beside);
         if (!files) throw std::runtime_error("it is too large");
-        for (const auto& [suffix, bytes] : *files)
-            if (suffix != "-journal") WriteFile(copy + suffix, bytes);
+        const auto store = files->extract("");
+        for (const auto& [suffix, bytes] : *files) {
+            WriteNewFile(copy + suffix, bytes);
+            written.push_back(copy + suffix);
+        }
+        WriteNewFile(copy, store.mapped());
+        kept = fmt::format("a copy of it is kept as '{}'", copy);
     } catch (const std::runtime_error& failure) {
+        for (const std::string& part : written) unlink(part.c_str());
         kept = fmt::format("no copy of it could be kept ({})", failure.what());
     }
     Console::Warning(fmt::format(
@@ -453,11 +456,11 @@ void PreferenceFile::CheckWhatIsBeside() const {
 }
 
 std::string PreferenceFile::SetAside(std::string_view kind) {
-    const std::string aside = FreeName(m_Path, kind);
-    for (const char* suffix : {"-wal", "-shm", ""})
-        if (Occupied(m_Path + suffix)) fs::rename(m_Path + suffix, aside + suffix);
+    // The save goes with what SQLite keeps beside it: apart, a log would be read into another
+    // store, and the store read without its newest writes.
+    const auto aside = MoveAside(m_Path, kind, kBeside);
     m_InTheWay = false;
-    return aside;
+    return aside.value_or(m_Path);
 }
 
 void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys& changed) {

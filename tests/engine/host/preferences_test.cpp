@@ -20,6 +20,7 @@
 #include "tests/support/in_the_way.h"
 #include "tests/support/read_fault.h"
 #include "tests/support/stage.h"
+#include "tests/support/stat_fault.h"
 
 namespace engine {
 namespace {
@@ -691,6 +692,154 @@ TEST_F(StoredPreferences, WhatCannotBeSetAsideBesideASaveEndsTheStart) {
     const Host host({.dataDir = own.Path()});
     EXPECT_EQ(log.Take("-wal' is set aside"), 1);
     EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
+/// What stands at a name where a save, or a copy of it, might be set aside: a folder that holds
+/// something, or a file of the player's; the test tells whether it is as it was.
+struct AtAName {
+    std::string what;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const std::string& path)> isAsItWas;
+    int lookFails = 0;  ///< The errno of a look at it, when that fails.
+};
+
+/// Each of those at each name that the save and the files beside it would take, and an earlier one
+/// set aside there that cannot be looked at now.
+std::vector<std::pair<AtAName, std::string>> InTheWayOfSettingAside() {
+    const AtAName folder{"a folder", [](const auto& path) { fs::create_directories(path + "/in"); },
+                         [](const auto& path) { return fs::exists(path + "/in"); }};
+    const AtAName file{"a file of the player's",
+                       [](const auto& path) { WriteFile(path, AsBytes("the player's")); },
+                       [](const auto& path) {
+                           return AsText(ReadFile(path).value_or(Bytes{})) == "the player's";
+                       }};
+    std::vector<std::pair<AtAName, std::string>> cases;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        cases.emplace_back(folder, suffix);
+        cases.emplace_back(file, suffix);
+    }
+    for (const int error : {EIO, EACCES, ENOMEM}) {
+        AtAName earlier = cases.back().first;
+        earlier.what = std::string("one that cannot be looked at: ") + std::strerror(error);
+        earlier.lookFails = error;
+        cases.emplace_back(earlier, "");
+    }
+    return cases;
+}
+
+/// A table of another shape whose log holds `newest` as the board, on top of `older`, as a program
+/// killed while it wrote leaves it.
+void OtherShapeWithALog(const std::string& store, const std::string& older,
+                        const std::string& newest) {
+    Sql(store, fmt::format("PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY "
+                           "KEY, value, note); INSERT INTO preferences VALUES('board', '{}', 0)",
+                           older)
+                   .c_str());
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(store.c_str(), &database);
+        const std::string update =
+            fmt::format("UPDATE preferences SET value = '{}' WHERE key = 'board'", newest);
+        _exit(sqlite3_exec(database, update.c_str(), nullptr, nullptr, nullptr));
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(fs::exists(store + "-wal"));
+}
+
+// A damaged save goes aside with its log and index, and the copy kept of a table of another shape
+// with its log, each to the first name free for every file that goes with it: what stands at any
+// of those names stays as it is, and the game is saved.
+TEST(SettingTheSaveAside, LandsOnANameFreeForEachFileThatGoesWithIt) {
+    const std::map<std::string, std::string> damaged = {
+        {"", std::string(5000, 'x')}, {"-wal", "a log"}, {"-shm", "an index"}};
+    const struct {
+        const char* kind;
+        std::function<void(const std::string& store)> make;
+        const char* warning;
+        std::function<bool(const std::string& aside)> isKept;
+        const char* board;  ///< What the game plays.
+    } saves[] = {
+        {"unreadable",
+         [&](const std::string& store) {
+             for (const auto& [beside, bytes] : damaged) WriteFile(store + beside, AsBytes(bytes));
+         },
+         "It is kept as '",
+         [&](const std::string& aside) {
+             // SQLite remakes the index as it reads.
+             return std::ranges::all_of(damaged, [&](const auto& file) {
+                 return file.first == "-shm"
+                            ? fs::exists(aside + file.first)
+                            : AsText(ReadFile(aside + file.first).value_or(Bytes{})) == file.second;
+             });
+         },
+         ""},
+        {"damaged", [](const std::string& store) { OtherShapeWithALog(store, "older", "newest"); },
+         "a copy of it is kept as '",
+         [](const std::string& aside) {
+             return Sql(aside, "SELECT value FROM preferences") == "newest";
+         },
+         "newest"},
+    };
+    for (const auto& save : saves) {
+        for (const auto& [thing, suffix] : InTheWayOfSettingAside()) {
+            SCOPED_TRACE(thing.what + " at ." + save.kind + "-1" + suffix);
+            const TempDir own;
+            const std::string store = own / "preferences.db",
+                              first = store + "." + save.kind + "-1",
+                              aside = store + "." + save.kind + "-2";
+            save.make(store);
+            thing.make(first + suffix);
+            {
+                LogWatch log;
+                std::optional<StatFault> fault;
+                if (thing.lookFails) fault.emplace(first, thing.lookFails);
+                Host host({.dataDir = own.Path()});
+                EXPECT_EQ(log.Take(save.warning + aside + "'"), 1);
+                Preferences::SetInt("level", 2);
+                host.Frame();
+                fault.reset();
+                EXPECT_EQ(log.Take("Progress cannot be saved"), 0);
+            }
+            EXPECT_TRUE(thing.isAsItWas(first + suffix));
+            EXPECT_TRUE(save.isKept(aside));
+            const Host host({.dataDir = own.Path()});
+            EXPECT_EQ(Preferences::GetInt("level"), 2);
+            EXPECT_EQ(Preferences::GetString("board"), save.board);
+        }
+    }
+}
+
+// A copy that cannot be written whole, as on a full disk, is not kept: without its log it would
+// hold an older game than the one read, and the warning says that no copy is kept.
+TEST(SettingTheSaveAside, ACopyThatCannotBeWrittenWholeIsNotKept) {
+    const std::string large(20'000, 'b');
+    const struct {
+        const char* what;
+        std::string older, newest;
+    } cases[] = {
+        {"the log", "older", large},
+        {"the store", large, "newest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("too large: " + std::string(c.what));
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        OtherShapeWithALog(store, c.older, c.newest);
+        EXPECT_TRUE(EndsWithin(10, [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            constexpr rlimit kSmall{16 << 10, 16 << 10};
+            setrlimit(RLIMIT_FSIZE, &kSmall);
+            LogWatch log;
+            const PreferenceValues values = PreferenceFile(own.Path()).Read();
+            return values.at("board") == PreferenceValue(c.newest) &&
+                   log.Take("no copy of it could be kept (Cannot write") == 1;
+        }));
+        for (const std::string beside : {"", "-wal", "-shm", "-journal"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(store + ".damaged-1" + beside))) << beside;
+    }
 }
 
 }  // namespace
