@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 #include "engine/base/files.h"
@@ -29,9 +30,21 @@ void Delete(const std::string& path) {
 }
 
 // A list that cannot be read now, as for want of permission or on a failing disk, may be whole: it
-// is kept for a later start, and only one that was read and found damaged, or is in the way, goes.
-bool IsDamage(engine::FileFault fault) {
-    return fault == engine::FileFault::None || fault == engine::FileFault::NotAFile;
+// is kept for a later start, and only one that was read and found damaged goes. What is not a file
+// there was set aside before it was read, or cannot be, and stays.
+bool IsDamage(engine::FileFault fault) { return fault == engine::FileFault::None; }
+
+// What is not a file in the place of one of the store's lists (a folder, a named pipe, a link that
+// leads nowhere) would fail their read at every start, and stand in the way of every rewrite: it
+// is set aside once. A link to a list is read as the list.
+void SetAsideWhatIsNotAList(const std::string& path) {
+    try {
+        if (const auto warning =
+                engine::SetAsideIfNotAFile(path, "unreadable", engine::Links::Followed))
+            Log::Warning(*warning);
+    } catch (const std::system_error& inTheWay) {
+        Log::Warning("{0}.", inTheWay.what());
+    }
 }
 
 // A file URI always counts from the root, while a store may be named from the working folder.
@@ -149,6 +162,9 @@ void ResourceMod::BundleChecker::DoCheck() {
     _rwVersionListUri = UriOf(_rwVersionListPath);
     _roResourceListUri = UriOf(_roResourceListPath);
     _rwResourceListUri = UriOf(_rwResourceListPath);
+    for (const std::string& path : {_rwVersionListPath, _rwResourceListPath,
+                                    _rwResourceListPath + std::string(ListFormat::BackupSuffix)})
+        SetAsideWhatIsNotAList(path);
     Fetch(_roVersionListUri, &BundleChecker::ParseReadOnlyVersionList);
 }
 

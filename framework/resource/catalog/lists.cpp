@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using engine::ByteReader;
 using engine::DataError;
 
-constexpr const char* kBackupSuffix = ".bak";
+const std::string kBackupSuffix(ListFormat::BackupSuffix);
 
 bool ReadHeader(ByteReader& reader, std::string_view header) {
     return engine::AsText(reader.Take(header.size())) == header;
@@ -148,7 +148,9 @@ void WriteResourceList(const std::string& path, const ByBundle<BundleCopy>& bund
 
 void RecoverResourceList(const std::string& path) {
     std::error_code ignored;
-    if (!fs::exists(path, ignored)) fs::rename(path + kBackupSuffix, path, ignored);
+    // Never in the place of anything: a link that leads nowhere, or what cannot be looked at now.
+    if (fs::symlink_status(path, ignored).type() == fs::file_type::not_found)
+        fs::rename(path + kBackupSuffix, path, ignored);
 }
 
 }  // namespace Bastrel

@@ -30,6 +30,8 @@ struct ListFormat {
     static constexpr std::string_view ResourceListHeader = "KQR";
     static constexpr uint8_t VersionListVersion = 3;
     static constexpr uint8_t ResourceListVersion = 3;
+    /// The store's resource list while it is rewritten, after the list's own name.
+    static constexpr std::string_view BackupSuffix = ".bak";
 
     /// Where the engine's data begins in a bundle file.
     static constexpr int BundleOffset = 16;

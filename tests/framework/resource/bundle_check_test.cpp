@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include "engine/host/application.h"
 #include "tests/support/child_process.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
+#include "tests/support/stat_fault.h"
 
 namespace Bastrel {
 namespace {
@@ -396,6 +399,75 @@ TEST_F(BundleCheck, ALevelsBundleIsFiledOnceWithAllItsLevels) {
     EXPECT_EQ(checked[0].UpdateTotalLength, 3000);
     EXPECT_EQ(checked[1].UpdateCount, 1);
     EXPECT_FALSE(checked[2].NeedUpdate);
+}
+
+// What is not a file in the place of one of the store's lists would fail its read at every start:
+// it is set aside, once, and the copies that the store holds are kept. A link to a list is read.
+TEST_F(BundleCheck, WhatIsNotAFileAtAStoreListIsSetAsideOnceAndTheCopiesAreKept) {
+    const std::string copies = "KQR\3" + Int(1) + Copy("art", "", 2);
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } things[] = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path + "/in"); },
+         "it is a folder, not a file"},
+        {"a named pipe", [](const auto& path) { mkfifo(path.c_str(), 0600); },
+         "it is a named pipe, not a file"},
+        {"a link to nothing",
+         [](const auto& path) { std::filesystem::create_symlink(path + ".gone", path); },
+         "it is a link that leads nowhere"},
+    };
+    for (const char* place : {"version.dat", "list.dat", "list.dat.bak"}) {
+        for (const auto& thing : things) {
+            SCOPED_TRACE(std::string(thing.what) + " at " + place);
+            Ship(VersionList(1, 1, Record("art", "", 2)), "KQR\3" + Int(1) + Copy("art", "", 1));
+            const bool isListed = place != std::string_view("list.dat");
+            if (isListed) stage->dataDir.Write("list.dat", copies);
+            // Without its list, a backup that a rewrite left takes its place.
+            if (place == std::string_view("list.dat.bak"))
+                std::filesystem::remove(stage->dataDir / "list.dat");
+            stage->dataDir.Write("art.dat", std::string(1000, 'a'));
+            thing.make(stage->dataDir / place);
+
+            const BundleCheckComplete result = stage->Check().value();
+            EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).",
+                                             stage->dataDir / place, thing.reason)),
+                      1);
+            EXPECT_EQ(result.RemovedCount, 0);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(
+                stage->dataDir / (std::string(place) + ".unreadable-1"))));
+            EXPECT_TRUE(Stored("art.dat"));
+            const bool isUsed = place == std::string_view("version.dat");
+            EXPECT_EQ(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly, !isUsed);
+            EXPECT_EQ(result.UpdateCount, isUsed ? 0 : 1);
+        }
+    }
+
+    const TempDir elsewhere;
+    elsewhere.Write("list.dat", copies);
+    Ship(VersionList(1, 1, Record("art", "", 2)), "KQR\3" + Int(1) + Copy("art", "", 1));
+    std::filesystem::create_symlink(elsewhere / "list.dat", stage->dataDir / "list.dat");
+    stage->dataDir.Write("art.dat", std::string(1000, 'a'));
+    EXPECT_EQ(stage->Check().value().UpdateCount, 0);
+    EXPECT_FALSE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
+    EXPECT_TRUE(std::filesystem::is_symlink(stage->dataDir / "list.dat"));
+}
+
+// A list that cannot be looked at now may be there: the backup of an earlier rewrite never takes
+// its place.
+TEST_F(BundleCheck, ABackupNeverTakesThePlaceOfAListThatCannotBeLookedAt) {
+    Ship(VersionList(1, 1, Record("art", "", 2)), "KQR\3" + Int(1) + Copy("art", "", 1));
+    const std::string list = "KQR\3" + Int(1) + Copy("art", "", 2);
+    stage->dataDir.Write("list.dat", list);
+    stage->dataDir.Write("list.dat.bak", "KQR\3" + Int(0));
+    stage->dataDir.Write("art.dat", std::string(1000, 'a'));
+    {
+        const StatFault fault(stage->dataDir / "list.dat", EIO);
+        EXPECT_TRUE(stage->Check());
+        EXPECT_GT(StatFault::Looks(), 0);
+    }
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()), list);
 }
 
 }  // namespace
