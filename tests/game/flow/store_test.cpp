@@ -67,7 +67,10 @@ TEST(Launch, ADamagedRecordOfAStoreTableCostsOnlyThatRecord) {
     const engine::Bytes cars = ShippedTable("Car_car");
     const TableBytes firstOffers = TableBytes(3).Row({1, 4021, 4022, 1, 20, 1800});
     const auto shortRow = [](std::string_view table) {
-        return engine::Format("Parse datarow failed. The row of '{0}' at byte", table);
+        return engine::Format(
+            "The data table '{0}' keeps damaged rows with what can be read of them: 1, the first "
+            "at byte",
+            table);
     };
     const struct {
         const char* what;
@@ -81,12 +84,13 @@ TEST(Launch, ADamagedRecordOfAStoreTableCostsOnlyThatRecord) {
          WithRows(cars, TableBytes(1)
                             .Row({1, 3001, "999", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f})
                             .bytes),
-         {"Already exist '1' in Bastrel.DataTableMod.Table<Car_car>."},
+         {"The data table 'Car_car' passes over rows that repeat the id of an earlier row: 1, "
+          "the first at byte"},
          nullptr},
         {"a short offer",
          "Exchange_exchange",
          TableBytes(firstOffers).Row({2, 4023, 4024}).Row({3, 4025, 4026, 1, 220, 28800}).bytes,
-         {shortRow("Exchange_exchange"), "The row datas is invalid."},
+         {shortRow("Exchange_exchange")},
          nullptr},
         {"offers cut short",
          "Exchange_exchange",
@@ -100,7 +104,7 @@ TEST(Launch, ADamagedRecordOfAStoreTableCostsOnlyThatRecord) {
         {"a short car",
          "Car_car",
          WithRows(cars, TableBytes(1).Row({32, 3032}).bytes),
-         {shortRow("Car_car"), "The row datas is invalid."},
+         {shortRow("Car_car")},
          "The data table 'Car_car' lacks what the game needs: car 32 has '' where a whole number "
          "belongs."},
         {"no count",
