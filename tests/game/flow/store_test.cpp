@@ -305,48 +305,45 @@ engine::Bytes WithDamaged(std::string_view bundle, std::string_view asset) {
     return BundleFile(assets);
 }
 
-TEST(Launch, AFormOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
+// The garage's scene and its first form are loaded as the game starts, the other forms when they
+// are opened.
+TEST(Launch, AnAssetOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
     const struct {
-        const char* form;
+        std::string bundle;
+        std::string asset;
         const char* button;  ///< That opens it.
-    } cases[] = {{"MenuForm", nullptr}, {"ShopForm", "BtnShop"}, {"SignForm", "BtnSign"}};
+    } cases[] = {
+        {"forms", AssetUtility::GetUIFormAsset("MenuForm"), nullptr},
+        {"forms", AssetUtility::GetUIFormAsset("ShopForm"), "BtnShop"},
+        {"forms", AssetUtility::GetUIFormAsset("SignForm"), "BtnSign"},
+        {"scenes/Menu", AssetUtility::GetSceneAsset("Menu"), nullptr},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
+        SCOPED_TRACE(c.asset);
         const TempDir store;
-        WriteStore(store, {{"forms", WithDamaged("forms", AssetUtility::GetUIFormAsset(c.form))}});
+        WriteStore(store, {{c.bundle, WithDamaged(c.bundle, c.asset)}});
         const auto before = StoreChecksums(store.Path());
+        const auto bundleBefore = engine::ReadFile(store / (c.bundle + ".dat"));
         for (int start = 0; start < 2; ++start) {
             GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
             if (c.button) {
-                EXPECT_FALSE(IsShipped("forms"));
+                EXPECT_FALSE(IsShipped(c.bundle));
                 EXPECT_TRUE(game.Tap(c.button));
                 game.Wait(1);
             }
-            EXPECT_TRUE(game.Shows(c.form));
+            if (c.bundle == "forms") {
+                EXPECT_TRUE(game.Shows(std::filesystem::path(c.asset).stem().string()));
+            }
             game.ExpectLog(engine::Format(
-                "The bundle 'forms' in the read-write store is not used at this start, and the "
-                "shipped copy is used instead. Its file is kept as it is. '{0}' cannot be loaded. "
+                "The bundle '{0}' in the read-write store is not used at this start, and the "
+                "shipped copy is used instead. Its file is kept as it is. '{1}' cannot be loaded. "
                 "Its bytes are damaged.",
-                AssetUtility::GetUIFormAsset(c.form)));
-            EXPECT_TRUE(IsShipped("forms"));
+                c.bundle, c.asset));
+            EXPECT_TRUE(IsShipped(c.bundle));
         }
         EXPECT_EQ(StoreChecksums(store.Path()), before);
+        EXPECT_EQ(engine::ReadFile(store / (c.bundle + ".dat")), bundleBefore);
     }
-}
-
-TEST(Launch, TheGarageSceneOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
-    const std::string scene = AssetUtility::GetSceneAsset("Menu");
-    const TempDir store;
-    WriteStore(store, {{"scenes/Menu", WithDamaged("scenes/Menu", scene)}});
-    const engine::Bytes before = engine::ReadFile(store / "scenes/Menu.dat").value();
-    GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
-    game.ExpectLog(engine::Format(
-        "The bundle 'scenes/Menu' in the read-write store is not used at this start, and the "
-        "shipped copy is used instead. Its file is kept as it is. '{0}' cannot be loaded. Its "
-        "bytes are damaged.",
-        scene));
-    EXPECT_TRUE(IsShipped("scenes/Menu"));
-    EXPECT_EQ(engine::ReadFile(store / "scenes/Menu.dat"), before);
 }
 
 }  // namespace
