@@ -152,13 +152,20 @@ engine::Bytes FirstRows(std::string_view table, int count) {
 
 // The tables serve the save: one of the store that lacks what the save holds gives way to the
 // shipped copy at that start, with one warning, and the save stays as it is, also for a start
-// without the store. Only what the shipped copy lacks too is mended, as damage of the save is.
+// without the store. Only what the shipped copy lacks too is mended, as damage of the save is. A
+// table of the store with fewer cars than merges make gives way already for what the game needs.
 TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
     using namespace PrefsUtility;
     const auto player = [](int level, int highest, int chosen) {
         return engine::Format(
             R"({"lvl":{0},"exp":"0","maxcar":{1},"selectCar":{2},"buyCar":1,"gameLevel":1})", level,
             highest, chosen);
+    };
+    const auto fewerCars = [](int last) {
+        return engine::Format(
+            "The data table 'Car_car' lacks what the game needs: its cars end at car {0}, and "
+            "merges make cars up to 31.",
+            last);
     };
     const std::string firstCarOnly = R"({"carDatas":[{"level":1,"index":0}],"boxDatas":[]})";
     TableBytes firstCarAgain(30);
@@ -171,7 +178,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
         std::string_view table;
         engine::Bytes bytes;
         std::map<std::string_view, std::string> save;
-        const char* lacking;  ///< Why the store's tables give way.
+        std::string lacking;  ///< Why the store's tables give way.
         std::function<void()> expect;
         const char* passedOver = nullptr;  ///< The warning of the store's table, if any.
         bool isMended = false;             ///< The shipped table lacks it too.
@@ -182,7 +189,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          {{Key_Player, player(12, 2, 2)},
           {Key_Parking,
            R"({"carDatas":[{"level":2,"index":0}],"boxDatas":[{"type":1,"level":2,"index":1}]})"}},
-         "The data table 'Car_car' lacks car 2, which the save holds for a parked car.",
+         fewerCars(1),
          [] {
              EXPECT_EQ(GarageGame::Pieces(), (std::vector{2, -2}));
              EXPECT_EQ(GarageGame::Player().MaxCar(), 2);
@@ -193,7 +200,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          firstCarAgain.bytes,
          {{Key_Player, player(12, 2, 2)},
           {Key_Parking, R"({"carDatas":[{"level":2,"index":0}],"boxDatas":[]})"}},
-         "The data table 'Car_car' lacks car 2, which the save holds for a parked car.",
+         fewerCars(1),
          [] { EXPECT_EQ(GarageGame::Pieces(), std::vector{2}); },
          "The data table 'Car_car' passes over rows that repeat the id of an earlier row: 29, the "
          "first at byte"},
@@ -203,8 +210,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          {{Key_Player, player(12, 2, 2)},
           {Key_Parking, firstCarOnly},
           {Key_Waiting_Boxes, R"({"boxDatas":[{"type":1,"level":3,"index":-1}]})"}},
-         "The data table 'Car_car' lacks car 3, which the save holds for a box that waits for room "
-         "on the board.",
+         fewerCars(2),
          [] {
              EXPECT_EQ(GarageGame::Pieces(), (std::vector{1, -3}));
          }},
@@ -212,7 +218,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          "Car_car",
          FirstRows("Car_car", 2),
          {{Key_Player, player(12, 3, 3)}, {Key_Parking, firstCarOnly}},
-         "The data table 'Car_car' lacks car 3, which the save holds as the highest car.",
+         fewerCars(2),
          [] {
              EXPECT_EQ(GarageGame::Player().MaxCar(), 3);
              EXPECT_EQ(GarageGame::Player().CarLevelSelected(), 3);
@@ -245,7 +251,7 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          [] { EXPECT_EQ(GarageGame::Assets().ProductionUpLevel(), 1003); }},
         {"a car that the shipped table lacks too",
          "Car_car",
-         FirstRows("Car_car", 1),
+         ShippedTable("Car_car"),
          {{Key_Player, player(12, 2, 2)},
           {Key_Parking, R"({"carDatas":[{"level":1,"index":0},{"level":40,"index":1}]})"}},
          "The data table 'Car_car' lacks car 40, which the save holds for a parked car.",
