@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "engine/host/preferences.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/prefs_utility.h"
 #include "game/data/player/salvage.h"
@@ -15,19 +16,18 @@ using engine::Format;
 
 constexpr std::string_view kLacks = "The data table '{0}' lacks {1}, which the save holds {2}.";
 
-/// The record as the data modules read it, without the mends that they then make.
+/// The record under the key as the data modules read it, without the mends that they then make.
+/// Asking for the text would set aside a value of another kind, which reads as none.
 template <class Record>
-Record Stored(std::string_view key, std::string text) {
-    return Salvage(key, std::move(text)).Read<Record>();
+Record Stored(std::string_view key) {
+    const engine::PreferenceValues& all = engine::Preferences::All();
+    const auto found = all.find(key);
+    const auto* text = found == all.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return Salvage(key, text ? *text : "").Read<Record>();
 }
 
-PlayerData Player() {
-    return Stored<PlayerData>(PrefsUtility::Key_Player, PrefsUtility::GetPlayData());
-}
-
-ParkingData Board() {
-    return Stored<ParkingData>(PrefsUtility::Key_Parking, PrefsUtility::GetCarParkingData());
-}
+PlayerData Player() { return Stored<PlayerData>(PrefsUtility::Key_Player); }
+ParkingData Board() { return Stored<ParkingData>(PrefsUtility::Key_Parking); }
 
 std::string Cars() {
     const auto cars = TableOf<Car_car>();
@@ -40,8 +40,7 @@ std::string Cars() {
         if (lacks(car.level)) return say(car.level, "for a parked car");
     for (const BoxData& box : board.boxDatas)
         if (lacks(box.level)) return say(box.level, "for a box on the board");
-    const auto waiting =
-        Stored<WaitingBoxData>(PrefsUtility::Key_Waiting_Boxes, PrefsUtility::GetWaitingBoxes());
+    const auto waiting = Stored<WaitingBoxData>(PrefsUtility::Key_Waiting_Boxes);
     for (const BoxData& box : waiting.boxDatas)
         if (lacks(box.level)) return say(box.level, "for a box that waits for room on the board");
     const PlayerData player = Player();
@@ -76,9 +75,7 @@ std::string Levels() {
 }
 
 std::string Upgrades() {
-    const auto entries =
-        Stored<PlayerAddtionData>(PrefsUtility::Key_Addtion, PrefsUtility::GetAddtionData())
-            .m_AddtionData;
+    const auto entries = Stored<PlayerAddtionData>(PrefsUtility::Key_Addtion).m_AddtionData;
     const struct {
         AddtionType type;
         int none;
