@@ -35,6 +35,7 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
     if (!_byId.emplace(id, record.get()).second) {
         // A table that repeats its ids is damaged too, once for each record.
         if (damage.empty()) ++_damagedCount;
+        // Told with the rest by WarnOfPassedOver, rather than in a warning of its own.
         Note(_repeats, position, std::to_string(id));
         return next;
     }

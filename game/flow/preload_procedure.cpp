@@ -70,6 +70,7 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
         if (!GiveWay(assetName, lacking)) Fail(lacking);
         return true;
     });
+    // Restoring the player mends the save to fit the tables, which are there to serve it.
     if (isLacking || GiveWayToTheSave()) return;
     // A failure is final: the next tick would otherwise start half a game again.
     try {
