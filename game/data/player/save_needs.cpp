@@ -67,10 +67,12 @@ std::string Levels() {
             "space {4}.",
             Level_level::DataTableName, level, spaces, piece, index);
     };
+    // A piece of a car that the car table lacks is lost before it is given a space.
+    const auto cars = TableOf<Car_car>();
     for (const CarData& car : board.carDatas)
-        if (car.index >= spaces) return beyond("a car", car.index);
+        if (car.index >= spaces && cars.Contains(car.level)) return beyond("a car", car.index);
     for (const BoxData& box : board.boxDatas)
-        if (box.index >= spaces) return beyond("a box", box.index);
+        if (box.index >= spaces && cars.Contains(box.level)) return beyond("a box", box.index);
     return {};
 }
 
