@@ -63,8 +63,8 @@ std::string Levels() {
     const ParkingData board = Board();
     const auto beyond = [&](std::string_view piece, int index) {
         return Format(
-            "The data table '{0}' gives level {1} {2} parking spaces, and the save holds {3} on "
-            "space {4}.",
+            "The data table '{0}' gives the player's level {1} only {2} parking spaces, and the "
+            "save holds {3} on space {4}.",
             Level_level::DataTableName, level, spaces, piece, index);
     };
     // A piece of a car that the car table lacks is lost before it is given a space.

@@ -235,8 +235,8 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheSaveHoldsGivesWayToTheShippedOne) {
          fourSpaces.bytes,
          {{Key_Player, player(12, 2, 2)},
           {Key_Parking, R"({"carDatas":[{"level":1,"index":6}],"boxDatas":[]})"}},
-         "The data table 'Level_level' gives level 12 4 parking spaces, and the save holds a car "
-         "on space 6.",
+         "The data table 'Level_level' gives the player's level 12 only 4 parking spaces, and the "
+         "save holds a car on space 6.",
          [] {
              EXPECT_EQ(GarageGame::Pieces(), (std::vector{0, 0, 0, 0, 0, 0, 1}));
          }},
