@@ -54,6 +54,7 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     // fields does not read those of the rows after it, which would cost each of them again.
     _end = std::min<int>(end, _end);
     ParseRow();
+    // What the length says of the row comes before what one of its texts holds.
     if (_isShort)
         _damage = engine::Format("says it is {0} bytes long, too few for its fields", length);
     else if (Position != end)
