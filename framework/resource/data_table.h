@@ -22,8 +22,9 @@ public:
     /// Reads the row that begins at `position`, and returns where the next begins.
     virtual int Parse(engine::ByteView bytes, int position) = 0;
 
-    /// Whether Parse found its bytes damaged, and read what it could of them.
-    virtual bool IsDamaged() const { return false; }
+    /// What Parse found wrong with its bytes, having read what it could of them, as the rest of a
+    /// sentence that begins "The row at byte N"; empty when they were sound.
+    virtual std::string Damage() const { return {}; }
 };
 
 template <class T = void>
@@ -50,11 +51,16 @@ public:
     const IRecord* Min() const { return _min; }
     const IRecord* Max() const { return _max; }
 
-    /// Reads one record and returns the position after it. One whose id is taken is left out, with
-    /// a warning. One that cannot be read logs an error and leaves the position as it was. One that
-    /// does not move past its own position is left out.
+    /// Reads one record and returns the position after it. One whose id is taken is left out, and
+    /// one that is damaged is kept as far as it could be read; WarnOfPassedOver tells of both. One
+    /// that cannot be read logs an error and leaves the position as it was. One that does not move
+    /// past its own position is left out, with an error when it says why.
     int Add(engine::ByteView bytes, int position);
     void RemoveAll();
+
+    /// One warning for all the records that Add left out or kept damaged since the table was made
+    /// or emptied, if there were any.
+    void WarnOfPassedOver() const;
 
     const engine::Type& RecordType;
 
@@ -65,6 +71,15 @@ private:
     std::unordered_map<int, const IRecord*> _byId;
     const IRecord* _min = nullptr;
     const IRecord* _max = nullptr;
+    /// Records of one kind: how many, and where the first was.
+    struct Tally {
+        int count = 0;
+        int firstAt = 0;    ///< Its byte in the table.
+        std::string first;  ///< What it was.
+    };
+    static void Note(Tally& tally, int position, std::string what);
+
+    Tally _repeats, _damaged;
     int _damagedCount = 0;
     bool _isWhole = true;
 };

@@ -118,6 +118,7 @@ IDataTable<>* DataTableMod::Create(const engine::Type* type, engine::ByteView by
                 break;
             }
         }
+        table->WarnOfPassedOver();
         return _tables.emplace_back(std::move(table)).get();
     }
     return nullptr;

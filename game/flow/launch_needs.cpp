@@ -13,6 +13,7 @@
 #include "game/data/tables/rows.h"
 #include "game/data/ui_form_id.h"
 #include "game/flow/base_procedure.h"
+#include "game/garage/car.h"
 
 namespace LaunchNeeds {
 namespace {
@@ -80,7 +81,13 @@ std::string Forms() {
 }
 
 std::string Cars() {
-    return LevelsAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
+    std::string lacking =
+        LevelsAndBigNumbers<Car_car>("car", {&Car_car::Gold, &Car_car::Coin_supply});
+    // A merge of the last car would make one that the table has no row for.
+    if (const int last = TableOf<Car_car>().Count(); lacking.empty() && last < Car::kTopLevel)
+        lacking =
+            Format("its cars end at car {0}, and merges make cars up to {1}", last, Car::kTopLevel);
+    return lacking;
 }
 
 std::string Levels() {

@@ -7,6 +7,7 @@
 #include "game/data/assets/asset_utility.h"
 #include "game/data/player/player_assets_data_module.h"
 #include "game/data/player/player_data_module.h"
+#include "game/data/player/save_needs.h"
 #include "game/data/tables/number_utility.h"
 #include "game/data/tables/rows.h"
 #include "game/data/timers/time_utility.h"
@@ -69,7 +70,8 @@ void PreloadProcedure::OnTick(Machine& fsm, float, float) {
         if (!GiveWay(assetName, lacking)) Fail(lacking);
         return true;
     });
-    if (isLacking) return;
+    // Restoring the player mends the save to fit the tables, which are there to serve it.
+    if (isLacking || GiveWayToTheSave()) return;
     // A failure is final: the next tick would otherwise start half a game again.
     try {
         InitGame();
@@ -84,6 +86,19 @@ bool PreloadProcedure::GiveWay(const std::string& assetName, std::string_view re
     if (!bundle || bundle->StorageInReadOnly) return false;
     return Mod::Resource->PassOverReadWriteCopy(BundleInfo(*bundle), reason,
                                                 ResourceMod::SittingOut::ForItsContent) != nullptr;
+}
+
+bool PreloadProcedure::GiveWayToTheSave() {
+    return PreloadedRows::Any([&]<class Row>(Row*) {
+        const std::string assetName = AssetUtility::GetDataTableAsset(Row::DataTableName);
+        const BundleInfo* bundle = BundleOf(assetName);
+        // Without a shipped copy, the store's is the best there is.
+        if (!bundle || bundle->StorageInReadOnly ||
+            !Mod::Resource->ReadOnlyBundleInfos.contains(bundle->BundleName))
+            return false;
+        const std::string lacking = SaveNeeds::Lacking(Row::DataTableName);
+        return !lacking.empty() && GiveWay(assetName, lacking);
+    });
 }
 
 bool PreloadProcedure::LoadAgainWherePassedOver() {

@@ -12,6 +12,8 @@
 /// cannot be loaded, or lacks what the launch needs, gives way to the shipped copy for this start
 /// when it came from the read-write store, and so does one of the store whose records cannot all
 /// be read; otherwise the game quits with an error that names it. So it does when the start fails.
+/// A table of the store that lacks what the player's save holds gives way too: the tables serve
+/// the save.
 class PreloadProcedure final : public BaseProcedure {
 public:
     // Each adds one more asset to wait for.
@@ -43,6 +45,10 @@ private:
     /// warning that gives the reason. False when the asset did not come from the read-write store,
     /// or there is no shipped copy.
     bool GiveWay(const std::string& assetName, std::string_view reason);
+    /// Gives way for the first table of the store, with a shipped copy, that lacks what the save
+    /// holds, which restoring the player would cut to fit. True when it does. Only what the shipped
+    /// copy lacks too is then mended.
+    bool GiveWayToTheSave();
     /// Loads every table of a bundle whose read-write copy was passed over again, once, from the
     /// shipped copy: those loaded before are of another build. True when it does.
     bool LoadAgainWherePassedOver();

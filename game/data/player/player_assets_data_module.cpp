@@ -44,13 +44,6 @@ int NextStep(int level, int none) {
     return next > level && steps.Contains(next) ? next : 0;
 }
 
-/// The highest step of the upgrade that begins after `none` which is not above `level`.
-int StepUpTo(int level, int none) {
-    int step = none;
-    while (NextStep(step, none) != 0 && NextStep(step, none) <= level) step = NextStep(step, none);
-    return step;
-}
-
 /// Gives every piece a space of its own. One that finds none, or is of an unknown level, is lost.
 void MendBoard(ParkingData& board, int spaceCount, Salvage& stored) {
     const auto isUnknown = [&](const auto& piece) {
@@ -232,6 +225,12 @@ void PlayerAssetsDataModule::AddtionLevelUp(AddtionType type) {
     if (type == AddtionType::CarSale) advance(m_CarSaleLevel, kNoCarSale);
     if (type == AddtionType::ProductionUp) advance(m_ProductionUpLevel, kNoProductionUp);
     SaveAddtionData();
+}
+
+int PlayerAssetsDataModule::StepUpTo(int level, int none) {
+    int step = none;
+    while (NextStep(step, none) != 0 && NextStep(step, none) <= level) step = NextStep(step, none);
+    return step;
 }
 
 void PlayerAssetsDataModule::SaveAddtionData() const {

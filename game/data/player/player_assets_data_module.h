@@ -51,6 +51,9 @@ public:
     int CarSaleLevel() const { return m_CarSaleLevel; }
     /// An upgrade stays at its last step.
     void AddtionLevelUp(AddtionType type);
+    /// The highest step of the upgrade whose steps follow `none` that is not above `level`, as the
+    /// loaded table leads from one to the next; `none` when there is none.
+    static int StepUpTo(int level, int none);
     void SaveAddtionData() const;
 
     /// Starts a speed-up of that many seconds now, or lengthens the recorded one. A new one runs

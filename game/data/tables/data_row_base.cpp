@@ -27,6 +27,8 @@ std::optional<size_t> FindBadCharacter(std::string_view text) {
 
 ENGINE_TYPE(DataRowBase, Bastrel::IRecord, Id);
 
+// The table warns once for all its damaged rows, where each row would log one or two errors of
+// its own at every start.
 int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     if (!dataRowBytes.data() || position < 0 || position >= std::ssize(dataRowBytes)) {
         Log::Error(dataRowBytes.data() ? "Position is invalid." : "The dataRowBytes is invalid.");
@@ -36,15 +38,14 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     DataRowBytes = dataRowBytes;
     Position = position;
     _end = std::ssize(dataRowBytes);
-    _isShort = _isDamaged = false;
+    _isShort = false;
+    _damage.clear();
     const int length = ReadShort();
     const int end = position + length;
     if (length < kLengthSize) {
-        _isDamaged = true;
         // A length that does not cover itself gives no place to go on from: going on from it would
         // read the same rows again, or walk back for ever. The table stops here.
-        Log::Error("Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long.",
-                   TableName(), position, length);
+        Damaged(engine::Format("says it is {0} bytes long", length));
         DataRowBytes = {};
         Position = 0;
         return position;
@@ -53,25 +54,19 @@ int DataRowBase::Parse(engine::ByteView dataRowBytes, int position) {
     // fields does not read those of the rows after it, which would cost each of them again.
     _end = std::min<int>(end, _end);
     ParseRow();
-    _isDamaged = _isDamaged || _isShort || Position != end;
+    // What the length says of the row comes before what one of its texts holds.
     if (_isShort)
-        Log::Error(
-            "Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long, "
-            "too few for its fields.",
-            TableName(), position, length);
+        _damage = engine::Format("says it is {0} bytes long, too few for its fields", length);
     else if (Position != end)
-        Log::Error(
-            "Parse datarow failed. The row of '{0}' at byte {1} says it is {2} bytes long, "
-            "and its fields take {3}.",
-            TableName(), position, length, Position - position);
+        _damage = engine::Format("says it is {0} bytes long, and its fields take {1}", length,
+                                 Position - position);
     DataRowBytes = {};
     Position = 0;
     return end;
 }
 
-std::string_view DataRowBase::TableName() const {
-    const engine::Type* type = engine::Type::Find(typeid(*this));
-    return type ? std::string_view(type->name) : "a table";
+void DataRowBase::Damaged(std::string what) {
+    if (_damage.empty()) _damage = std::move(what);
 }
 
 void DataRowBase::ParseRow() {
@@ -114,8 +109,8 @@ std::optional<std::string> DataRowBase::ReadLocalString() {
 
     std::string text = Bastrel::ConvertUtility::GetString(bytes);
     if (const auto bad = FindBadCharacter(text)) {
-        _isDamaged = true;
-        Log::Error("Get string encode error Byte {0} is not UTF-8.", *bad);
+        Damaged(engine::Format("holds a text that is not UTF-8, at byte {0}",
+                               Position - length + *bad));
         text.clear();
     }
     return text;
@@ -129,9 +124,8 @@ std::span<uint8_t> DataRowBase::ReadBytes(std::span<uint8_t> datas, int length) 
     if (IsValidRead(length)) {
         std::ranges::copy(DataRowBytes.subspan(Position, length), datas.begin());
         Position += length;
-    } else if (!std::exchange(_isShort, true)) {
-        // Once a row has run out, each field after it would say so again.
-        Log::Error("The row datas is invalid.");
+    } else {
+        _isShort = true;
     }
     return datas;
 }

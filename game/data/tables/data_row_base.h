@@ -6,17 +6,17 @@
 #include "framework/resource/data_table.h"
 
 /// A row of a binary table: a 16-bit length that counts itself, then the fields, all big-endian.
-/// Reading never throws; what a short row lacks is logged, and reads as zero or as absent.
+/// Reading never throws; what a short row lacks reads as zero or as absent, and Damage says so.
 class DataRowBase : public Bastrel::IRecord {
 public:
     static void Describe(engine::TypeBuilder<DataRowBase>& type);
 
     int GetId() const override { return Id; }
-    bool IsDamaged() const override { return _isDamaged; }
+    std::string Damage() const override { return _damage; }
 
-    /// A row whose fields do not fill its length logs an error, and ends where it claimed to. Its
-    /// fields are read from its own bytes only. A length too short to count itself logs an error
-    /// and gives `position` back, which ends the table there.
+    /// A row whose fields do not fill its length ends where it claimed to. Its fields are read
+    /// from its own bytes only. A length too short to count itself gives `position` back, which
+    /// ends the table there. Either is damage.
     int Parse(engine::ByteView dataRowBytes, int position) override;
 
     int Id = 0;
@@ -49,9 +49,11 @@ protected:
 
 private:
     uint64_t ReadNumber(int byteCount);
-    std::string_view TableName() const;
+
+    /// Notes the first damage of the row.
+    void Damaged(std::string what);
 
     int _end = 0;           ///< Where the row's bytes end, within DataRowBytes.
     bool _isShort = false;  ///< A read has found too few bytes left in the row.
-    bool _isDamaged = false;
+    std::string _damage;
 };

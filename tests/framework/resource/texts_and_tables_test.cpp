@@ -69,7 +69,9 @@ TEST_F(TextsAndTables, ATableIsBuiltOnceInTheOrderOfItsAsset) {
     stage.Wait(0.3);
     EXPECT_EQ(std::any_cast<int>(successes.at(0).UserData), 1);
     EXPECT_EQ(failures.at(0).Message, "Bastrel.Pair create failure.");
-    EXPECT_EQ(stage.log.Take("Already exist '7' in"), 1);
+    EXPECT_EQ(stage.log.Take("The data table 'Bastrel.Pair' passes over rows that repeat the id of "
+                             "an earlier row: 1, the first at byte 8 with id 7."),
+              1);
     EXPECT_EQ(stage.log.Take("Already exist data table"), 1);
     EXPECT_EQ(stage.Uses(), "");
 

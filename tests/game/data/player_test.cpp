@@ -10,6 +10,7 @@
 #include "game/data/player/player_data_module.h"
 #include "game/data/player/player_data_zelk.h"
 #include "game/data/player/salvage.h"
+#include "game/data/player/save_needs.h"
 #include "game/data/player/storage_tool.h"
 #include "game/data/tables/common_data.h"
 #include "game/data/tables/number_utility.h"
@@ -26,6 +27,7 @@ using engine::DateTime;
 using engine::Decimal;
 using engine::Format;
 using engine::Preferences;
+using engine::PreferenceValues;
 using testing::ElementsAre;
 using namespace PrefsUtility;
 
@@ -170,6 +172,21 @@ TEST(PlayerData, KeepsWhatIsSoundOfADamagedSave) {
         EXPECT_EQ(Preferences::GetString(Format("{0}_damaged", c.key)), c.stored);
         EXPECT_EQ(stage.log.Take(Format("'{0}' was damaged", c.key)), 1);
     }
+}
+
+// What the launch asks of the tables for the save reads the save as it is, and leaves its mending,
+// and the warnings of it, to the data modules.
+TEST(PlayerData, WhatTheSaveNeedsOfTheTablesIsReadWithoutMendingIt) {
+    LaunchStage stage;
+    stage.LaunchToSceneSwitch();
+    Preferences::SetInt(Key_Player, 12);
+    Preferences::SetString(Key_Parking, R"({"carDatas":[{"level":"x","index":2}],"boxDa)");
+    Preferences::SetInt(Key_Waiting_Boxes, 3);
+    Preferences::SetString(Key_Addtion, R"({"m_AddtionData":[{"type":0,"level":999}]})");
+    const PreferenceValues before = Preferences::All();
+    for (const std::string_view table : {"Car_car", "Level_level", "Addtion_addtion"})
+        EXPECT_EQ(SaveNeeds::Lacking(table), "") << table;
+    EXPECT_EQ(Preferences::All(), before);
 }
 
 TEST(PlayerData, AValueOfTheWrongKindIsDamageThatIsReplaced) {

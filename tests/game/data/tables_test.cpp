@@ -31,11 +31,11 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(tooLong.Parse(bytes, 0), 14);
     EXPECT_EQ(tooLong.Id, 258);
     EXPECT_EQ(tooLong.Track_speed, 1);
+    EXPECT_EQ(tooLong.Damage(), "says it is 14 bytes long, and its fields take 10");
     EXPECT_EQ(cutShort.Parse(bytes, 14), 24);
     EXPECT_EQ(cutShort.Track_speed, 0);
+    EXPECT_EQ(cutShort.Damage(), "says it is 10 bytes long, too few for its fields");
     EXPECT_EQ(cutShort.Parse(bytes, 23), 23);
-    EXPECT_EQ(log.Take("Parse datarow failed."), 2);
-    EXPECT_EQ(log.Take("The row datas is invalid."), 1);
     EXPECT_EQ(log.Take("Position is invalid."), 1);
 
     const engine::Bytes texts = {0, 14, 0, 0, 0, 1, 0, 4, 'a', 0xFF, 0, 4, 0xC3, 0xA9};
@@ -43,7 +43,8 @@ TEST(BinaryRows, AreBigEndianAndRealignAfterABadOne) {
     EXPECT_EQ(garbled.Parse(texts, 0), 14);
     EXPECT_EQ(garbled.Notes, "");
     EXPECT_EQ(garbled.SceneName, "é");
-    EXPECT_EQ(log.Take("Get string encode error"), 1);
+    EXPECT_EQ(garbled.Damage(), "holds a text that is not UTF-8, at byte 9");
+    // A row says what is wrong with it to its table, which warns once for all its rows.
 }
 
 /// A row with the id 5 and a float, then a copy whose length is `length`, and a count that claims
@@ -66,19 +67,21 @@ TEST(BinaryRows, ATableStopsWithOneErrorAtARowThatDoesNotMoveOn) {
     }
 }
 
-TEST(BinaryRows, AreReadFromTheirOwnBytesOnly) {
+TEST(BinaryRows, AreReadFromTheirOwnBytesOnlyAndWarnedOfOnceForTheirTable) {
     LogWatch log;
-    // A scene whose length covers its id alone, then a whole one.
-    const engine::Bytes bytes = TableBytes(2).Row({1}).Row({2, "ab", "cd"}).bytes;
+    // A scene whose length covers its id alone, then a whole one, and two that repeat its id.
+    const engine::Bytes bytes =
+        TableBytes(4).Row({1}).Row({2, "ab", "cd"}).Row({2, "e", "f"}).Row({2, "", ""}).bytes;
     Bastrel::DataTableMod tables;
     const auto scenes = tables.Create<Scenes_sceneTable>(bytes);
     ASSERT_EQ(scenes.Count(), 2);
     EXPECT_EQ(scenes[1]->Notes, "");
     EXPECT_EQ(scenes[1]->SceneName, "");
     EXPECT_EQ(scenes[2]->SceneName, "cd");
-    EXPECT_EQ(log.Take("The row datas is invalid."), 1);
-    EXPECT_EQ(log.Take("Parse datarow failed. The row of 'Scenes_sceneTable' at byte 4 says it is "
-                       "6 bytes long, too few for its fields."),
+    EXPECT_EQ(log.Take("The data table 'Scenes_sceneTable' passes over rows that repeat the id of "
+                       "an earlier row: 2, the first at byte 24 with id 2. It keeps damaged rows "
+                       "with what can be read of them: 1, the first at byte 4, which says it is 6 "
+                       "bytes long, too few for its fields."),
               1);
 }
 
@@ -94,15 +97,19 @@ TEST(BinaryRows, ATableStopsAfterSoManyDamagedOrRepeatedRows) {
     EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
                        std::to_string(4 + 6 * kMost) + ", after 100 damaged records."),
               1);
-    EXPECT_EQ(log.Take("too few for its fields"), kMost);
-    EXPECT_EQ(log.Take("The row datas is invalid."), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' keeps damaged rows with what can be read of "
+                       "them: 100, the first at byte 4, which says it is 6 bytes long, too few "
+                       "for its fields."),
+              1);
 
     // One whole track, again and again.
     TableBytes copies(1000);
     for (int copy = 0; copy < 1000; ++copy) copies.Row({7, 1.0f});
     tables.Remove<Track_track>();
     EXPECT_EQ(tables.Create<Track_track>(copies.bytes).Count(), 1);
-    EXPECT_EQ(log.Take("Already exist '7'"), kMost);
+    EXPECT_EQ(log.Take("The data table 'Track_track' passes over rows that repeat the id of an "
+                       "earlier row: 100, the first at byte 14 with id 7."),
+              1);
     EXPECT_EQ(log.Take("The data table 'Track_track' stops at byte " +
                        std::to_string(4 + 10 * (kMost + 1)) + ", after 100 damaged records."),
               1);

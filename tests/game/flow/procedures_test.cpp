@@ -274,6 +274,14 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
              .Row({3, 3003, "7500", 9, "44", 3, 0, 3, 960, 0.2f, 0.2f, 0.2f, 0.2f})
              .bytes,
          "The data table 'Car_car' lacks what the game needs: car 3 comes where car 2 belongs.", 0},
+        {"Car_car",
+         TableBytes(2)
+             .Row({1, 3001, "120", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f})
+             .Row({2, 3002, "900", 7, "20", 2, 0, 2, 940, 0.2f, 0.2f, 0.2f, 0.2f})
+             .bytes,
+         "The data table 'Car_car' lacks what the game needs: its cars end at car 2, and merges "
+         "make cars up to 31.",
+         0},
         {"Airdrop_airdrop", TableBytes(0).bytes, "The data table 'Airdrop_airdrop' has no rows.",
          0},
     };
@@ -305,13 +313,14 @@ TEST(Launch, ATableOfTheStoreThatLacksWhatTheLaunchNeedsGivesWayToTheShippedOne)
 // offers. The cars of the store, of the same newer build, give way with it.
 TEST(Launch, ATableOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
     const TempDir store;
-    const engine::Bytes oneCar =
-        TableBytes(1).Row({1, 3001, "777", 5, "8", 1, 0, 2, 920, 0.2f, 0.2f, 0.2f, 0.2f}).bytes;
+    engine::Bytes newerCars = ShippedTable("Car_car");
+    const std::string_view firstPrice = "120";
+    std::ranges::copy(std::string_view("777"), std::ranges::search(newerCars, firstPrice).begin());
     WriteStore(store,
                {{"tables",
                  NewerBundle("tables",
                              {{AssetUtility::GetDataTableAsset("Exchange_exchange"), std::nullopt},
-                              {AssetUtility::GetDataTableAsset("Car_car"), oneCar}})}});
+                              {AssetUtility::GetDataTableAsset("Car_car"), newerCars}})}});
     const auto before = StoreChecksums(store.Path());
     for (int start = 0; start < 2; ++start) {
         GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});

@@ -26,6 +26,12 @@ public:
         AwaitGarage();
     }
 
+    /// With what `store` puts in the preferences before the game loads its tables.
+    GarageGame(drive::Setup setup, const std::function<void()>& store) : Driver(std::move(setup)) {
+        store();
+        AwaitGarage();
+    }
+
     ~GarageGame() override { EXPECT_EQ(Errors(), std::vector<std::string>()); }
 
     static MergeMaster& Board() { return *MergeMaster::instance; }
