@@ -118,10 +118,10 @@ void Agent::UpdateLoadFile() {
     // whole by its checksum, gives way for this start only, and is kept for the next.
     using enum ResourceMod::SittingOut;
     const BundleInfo* instead =
-        ended->isOutOfReach ? _resources.PassOverReadWriteCopy(info, ended->error)
-        : ended->isUnusableContent
-            ? _resources.PassOverReadWriteCopy(info, ended->error, ForItsContent)
-            : _resources.DropReadWriteCopy(info, ended->error);
+        _resources.PassOverReadWriteCopy(info, ended->error,
+                                         ended->isOutOfReach        ? OutOfReach
+                                         : ended->isUnusableContent ? ForItsContent
+                                                                    : ForGood);
     if (instead) {
         _task->BundleInfo = *instead;
         return LoadBundle();
