@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/patience.h"
 #include "tests/support/resource_stage.h"
+#include "tests/support/store_files.h"
 #include "tests/support/web_server.h"
 
 namespace Bastrel {
@@ -19,16 +20,20 @@ using engine::Format;
 using httplib::Request;
 using httplib::Response;
 
+/// From the second build on, a bundle of two assets that the first lacks, for a level of its own.
 BuiltContent ResourceBuild(int number) {
     const std::string text = "build " + std::to_string(number);
-    return BuiltContent({{"manifest.yaml",
-                          "[{match: boss, bundle: deep/boss, levels: [3, 5]},"
-                          " {match: '*', bundle: 'deep/*'}]"},
-                         {"same.txt", "unchanged"},
-                         {"red.txt", text},
-                         {"blue.txt", text},
-                         {"boss.txt", text}},
-                        number);
+    std::map<std::string, std::string> files = {
+        {"manifest.yaml",
+         "[{match: boss, bundle: deep/boss, levels: [3, 5]},"
+         " {match: 'duo/*', name: '*', bundle: deep/duo, levels: [7]},"
+         " {match: '*', bundle: 'deep/*'}]"},
+        {"same.txt", "unchanged"},
+        {"red.txt", text},
+        {"blue.txt", text},
+        {"boss.txt", text}};
+    if (number > 1) files.insert({{"duo/one.txt", "one"}, {"duo/two.txt", "two"}});
+    return BuiltContent(files, number);
 }
 
 /// The first resource build is shipped, and the second is served.
@@ -264,6 +269,35 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
         EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
                   "KQR\3\0\0\0\0"s);
     }
+}
+
+// An asset that does not load from a copy whole by its checksum is no sign that the rest of it is
+// damaged. With no shipped copy to serve in its place, only that asset fails, and the copy is kept.
+TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
+    std::vector<engine::PackedAsset> assets = StoredAssets(engine::AsBytes(ServedFile("deep/duo")));
+    engine::PackedAsset& two = AssetNamed(assets, "two");
+    two.stored[two.stored.size() / 2] ^= 0x20;
+    const engine::Bytes file = BundleFile(assets);
+    const uint32_t crc = engine::Crc32(engine::ByteView(file).subspan(ListFormat::BundleOffset));
+    const std::string served = ServedFile("version");
+    engine::Bytes versionList(served.begin(), served.end());
+    std::memcpy(&versionList[ChecksumAt(versionList, "deep/duo")], &crc, sizeof crc);
+    const TempDir store;
+    engine::WriteFile(store / "version.dat", versionList);
+    engine::WriteFile(store / "deep/duo.dat", file);
+    WriteResourceList(store / "list.dat",
+                      {{{"deep/duo", ""}, {static_cast<int>(file.size()), crc}}});
+    Restart(store.Path());
+    EXPECT_EQ(Check().UpdateCount, 2);
+
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(Text("two"), "missing");
+        EXPECT_EQ(stage->log.Take("'two' cannot be loaded."), 1);
+        EXPECT_EQ(Text("one"), "one");
+    }
+    EXPECT_EQ(stage->log.Take("in the read-write store"), 0);
+    EXPECT_FALSE(stage->resources.BundleInfos.at({"deep/duo", ""}).StorageInReadOnly);
+    EXPECT_EQ(engine::ReadFile(store / "deep/duo.dat"), file);
 }
 
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
