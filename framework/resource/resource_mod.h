@@ -136,9 +136,12 @@ public:
 
     // Updating. The steps go in this order, around BundleCheck; one that comes too late warns.
 
-    /// Whether the version list of that resource build has to be downloaded. Its length in bytes,
-    /// when known, is that of the build information; a local list of another size is outdated
-    /// without being read.
+    /// True when the version list of that resource build has to be downloaded: the local one is
+    /// missing, or outdated or damaged, and is then deleted. False when it is the latest, and also
+    /// when that cannot be told: a local list that cannot be read now is kept, and nothing is
+    /// downloaded over it; so too in editor mode and after BundleCheck. Its length in bytes, when
+    /// known, is that of the build information; a local list of another size is outdated without
+    /// being read.
     bool VersionListCheck(int latestVersion, uint32_t versionListCrc, int versionListLength = 0);
 
     /// Downloads it, and ends in one of the two VersionListUpdate events. A download that grows

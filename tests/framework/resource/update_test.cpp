@@ -88,15 +88,15 @@ protected:
         stage->resources.SetInternalVersion(2);
     }
 
-    /// Returns whether the version list had to be downloaded.
+    /// Downloads the version list when the check asks for it, and returns whether it did.
     bool FetchVersionList() {
         const uint32_t crc =
             ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(ServedFile("version")));
-        const bool outdated = stage->resources.VersionListCheck(2, crc);
+        const bool mustDownload = stage->resources.VersionListCheck(2, crc);
         const Heard<VersionListUpdateSuccessEventArgs> fetched;
-        if (outdated) stage->resources.VersionListUpdate(crc);
-        EXPECT_TRUE(Eventually(*stage, [&] { return !outdated || !fetched.empty(); }));
-        return outdated;
+        if (mustDownload) stage->resources.VersionListUpdate(crc);
+        EXPECT_TRUE(Eventually(*stage, [&] { return !mustDownload || !fetched.empty(); }));
+        return mustDownload;
     }
 
     BundleCheckComplete Check() {
@@ -352,11 +352,11 @@ TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
             ResourceStage stage;
             Mod::InitEx.Connect([&] { stage.resources.ReadWritePath = store.Path(); });
             Mod::Init();
-            const bool isOutdated = stage.resources.VersionListCheck(
+            const bool mustDownload = stage.resources.VersionListCheck(
                 2, ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list)));
-            return !isOutdated && stage.log.Take(
-                                      "local version cannot be read now, and is kept "
-                                      "as it is: Permission denied.") == 1;
+            return !mustDownload && stage.log.Take(
+                                        "local version cannot be read now, and is kept "
+                                        "as it is: Permission denied.") == 1;
         };
         const Played played = AsAPlayer(store, check, {engine::DefaultAssetDir()});
         chmod((store / "version.dat").c_str(), 0644);
