@@ -42,10 +42,10 @@ void TakeUp::Play(Driver& driver, const std::function<void(std::string_view)>& c
         return firstLaunch.PlayToTheEnd(driver);
     }
     const bool isPast = step == GuideState::None;
-    tell(isPast ? "takes up this game as its player would"
-                : "takes up this game where its player left the guide");
     const Script rest =
         isPast ? returning : firstLaunch.From(fmt::format("guide-step {}", static_cast<int>(step)));
+    tell(isPast ? "takes up this game as its player would"
+                : "takes up this game where its player left the guide");
     welcomeBack.Play(driver);
     rest.PlayToTheEnd(driver);
 }
