@@ -39,6 +39,7 @@ struct FileCloser {
 struct KeptLog {
     std::mutex lock;
     std::unique_ptr<std::FILE, FileCloser> file;
+    std::string path;  ///< Of the file; empty when there is none.
     int64_t bytesLeft = 0;
 };
 
@@ -151,10 +152,17 @@ void Console::KeepIn(const std::string& path, const std::string& previous, int64
         KeptLog& kept = Kept();
         const std::lock_guard guard(kept.lock);
         kept.file.reset(file);
+        kept.path = file ? path : "";
         kept.bytesLeft = mostBytes;
     }
     for (const std::string& warning : warnings) Warning(warning);
     if (!file) Warning(fmt::format("The log cannot be kept in '{}' ({}).", path, reason));
+}
+
+std::string Console::KeptIn() {
+    KeptLog& kept = Kept();
+    const std::lock_guard guard(kept.lock);
+    return kept.path;
 }
 
 }  // namespace engine

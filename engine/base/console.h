@@ -39,6 +39,9 @@ public:
     static void KeepIn(const std::string& path, const std::string& previous,
                        int64_t mostBytes = kMostKeptBytes);
 
+    /// The file that KeepIn made, while messages go to it; empty when there is none.
+    static std::string KeptIn();
+
     static constexpr int64_t kMostKeptBytes = 64 << 20;  ///< Hours of play log a few hundred KiB.
 };
 

@@ -112,26 +112,15 @@ const AssetDependencyInfo* ResourceMod::TryGetAssetDependencyInfo(
     return IsValid(assetName) ? Find(AssetDependencyInfos, assetName) : nullptr;
 }
 
-const BundleInfo* ResourceMod::DropReadWriteCopy(const BundleInfo& copy, std::string_view reason) {
-    return GiveWay(copy, reason, GivingWay::Dropped);
-}
-
 const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
                                                      std::string_view reason, SittingOut why) {
-    return GiveWay(
-        copy, reason,
-        why == SittingOut::OutOfReach ? GivingWay::OutOfReach : GivingWay::ForItsContent);
-}
-
-const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view reason,
-                                       GivingWay way) {
     const BundleName& name = copy.BundleName;
     const auto catalogued = BundleInfos.find(name);
     if (catalogued != BundleInfos.end() && !catalogued->second.StorageInReadOnly &&
         catalogued->second.Crc == copy.Crc) {
         const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
-        WarnGivingWay(name, reason, shipped != nullptr, way);
-        if (way == GivingWay::Dropped) {
+        WarnGivingWay(name, reason, shipped != nullptr, why);
+        if (why == SittingOut::ForGood) {
             std::error_code ignored;
             std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
             if (ReadWriteBundleInfos.erase(name) > 0)
@@ -153,30 +142,22 @@ const BundleInfo* ResourceMod::GiveWay(const BundleInfo& copy, std::string_view 
 }
 
 void ResourceMod::WarnGivingWay(const BundleName& bundleName, std::string_view reason,
-                                bool hasShippedCopy, GivingWay way) {
-    if (way == GivingWay::OutOfReach)
-        return Log::Warning(hasShippedCopy
-                                ? "The bundle '{0}' in the read-write store cannot be read now, "
-                                  "and the shipped copy is used instead at this start. Its file "
-                                  "is kept as it is. {1}"
-                                : "The bundle '{0}' in the read-write store cannot be read now, "
-                                  "and there is no shipped copy to use instead. Its file is kept "
-                                  "as it is. {1}",
-                            bundleName, reason);
-    if (way == GivingWay::ForItsContent)
-        return Log::Warning(hasShippedCopy
-                                ? "The bundle '{0}' in the read-write store is not used at this "
-                                  "start, and the shipped copy is used instead. Its file is kept "
-                                  "as it is. {1}"
-                                : "The bundle '{0}' in the read-write store is not used at this "
-                                  "start, and there is no shipped copy to use instead. Its file "
-                                  "is kept as it is. {1}",
-                            bundleName, reason);
-    Log::Warning(hasShippedCopy ? "The bundle '{0}' in the read-write store is dropped from it, "
-                                  "and the shipped copy is used instead. {1}"
-                                : "The bundle '{0}' in the read-write store is dropped from it, "
-                                  "and there is no shipped copy to use instead. {1}",
-                 bundleName, reason);
+                                bool hasShippedCopy, SittingOut why) {
+    // What befalls the copy, and for how long the shipped one serves in its place.
+    const auto [befalls, until] = [why]() -> std::pair<std::string_view, std::string_view> {
+        switch (why) {
+            case SittingOut::OutOfReach: return {"cannot be read now", " at this start"};
+            case SittingOut::ForItsContent: return {"is not used at this start", ""};
+            case SittingOut::ForGood: break;
+        }
+        return {"is dropped from it", ""};
+    }();
+    Log::Warning("The bundle '{0}' in the read-write store {1}, and {2}{3}. {4}{5}", bundleName,
+                 befalls,
+                 hasShippedCopy ? "the shipped copy is used instead"
+                                : "there is no shipped copy to use instead",
+                 hasShippedCopy ? until : "",
+                 why == SittingOut::ForGood ? "" : "Its file is kept as it is. ", reason);
 }
 
 std::string ResourceMod::ReadOnlyFile(std::string_view name) const {

@@ -116,21 +116,19 @@ public:
     int AssetCount() const { return static_cast<int>(AssetInfos.size()); }
     int BundleCount() const { return static_cast<int>(BundleInfos.size()); }
 
-    /// Takes a copy in the read-write store whose bytes are damaged out of the store and its list,
-    /// with a warning that gives `reason`. The shipped copy, when there is one, is catalogued in
-    /// its place, and the next load that is not served by a copy still in use opens it. Returns
-    /// what the catalogue holds for the bundle now when that is not `copy`.
-    const BundleInfo* DropReadWriteCopy(const BundleInfo& copy, std::string_view reason);
-
-    /// Why a copy sits out this start.
+    /// Why a copy in the read-write store sits out, and for how long.
     enum class SittingOut {
-        OutOfReach,     ///< It cannot be opened or read now.
-        ForItsContent,  ///< Its bytes are whole by the lists, but what they hold cannot be used.
+        OutOfReach,     ///< It cannot be opened or read now: kept, for a later start.
+        ForItsContent,  ///< Whole by the lists, but what it holds cannot be used: kept.
+        ForGood,        ///< Its bytes are damaged: it leaves the store and the store's list.
     };
-    /// The same for this start only: its file and the store's list are left as they are, for a
-    /// later start that may use it.
+    /// Takes a copy in the read-write store out of this start's catalogue, with a warning that
+    /// gives `reason`. The shipped copy, when there is one, is catalogued in its place, and the
+    /// next load that is not served by a copy still in use opens it; without one, nothing of the
+    /// bundle can be loaded. Returns what the catalogue holds for the bundle now when that is not
+    /// `copy`.
     const BundleInfo* PassOverReadWriteCopy(const BundleInfo& copy, std::string_view reason,
-                                            SittingOut why = SittingOut::OutOfReach);
+                                            SittingOut why);
 
     /// The path of "name.dat" in each store.
     std::string ReadOnlyFile(std::string_view name) const;
@@ -138,9 +136,12 @@ public:
 
     // Updating. The steps go in this order, around BundleCheck; one that comes too late warns.
 
-    /// Whether the version list of that resource build has to be downloaded. Its length in bytes,
-    /// when known, is that of the build information; a local list of another size is outdated
-    /// without being read.
+    /// True when the version list of that resource build has to be downloaded: the local one is
+    /// missing, or outdated or damaged, and is then deleted. False when it is the latest, and also
+    /// when that cannot be told: a local list that cannot be read now is kept, and nothing is
+    /// downloaded over it; so too in editor mode and after BundleCheck. Its length in bytes, when
+    /// known, is that of the build information; a local list of another size is outdated without
+    /// being read.
     bool VersionListCheck(int latestVersion, uint32_t versionListCrc, int versionListLength = 0);
 
     /// Downloads it, and ends in one of the two VersionListUpdate events. A download that grows
@@ -215,11 +216,8 @@ private:
     bool LoadDependencyAsset(const ResourceName& assetName,
                              const std::shared_ptr<ResourceLoadTask>& dependTask);
 
-    /// Whether a copy that gives way leaves the store, or only this start's catalogue, and why.
-    enum class GivingWay { Dropped, OutOfReach, ForItsContent };
-    const BundleInfo* GiveWay(const BundleInfo& copy, std::string_view reason, GivingWay way);
     void WarnGivingWay(const BundleName& bundleName, std::string_view reason, bool hasShippedCopy,
-                       GivingWay way = GivingWay::Dropped);
+                       SittingOut why = SittingOut::ForGood);
 
     BundleUpdater& Updater();
     UpdateInfo DownloadOf(const BundleName& bundleName, int length, uint32_t crc) const;

@@ -73,10 +73,9 @@ inline std::string ShippedBundle(std::string_view name) {
     return engine::DefaultAssetDir() + "/bundles/" + std::string(name) + ".dat";
 }
 
-/// The assets of a shipped bundle as it stores them, in its order.
-inline std::vector<engine::PackedAsset> StoredAssets(std::string_view bundle) {
-    const engine::Bytes file = engine::ReadFile(ShippedBundle(bundle)).value();
-    engine::ByteReader reader(engine::ByteView(file).subspan(Bastrel::ListFormat::BundleOffset));
+/// The assets of a bundle's file as it stores them, in its order.
+inline std::vector<engine::PackedAsset> StoredAssets(engine::ByteView file) {
+    engine::ByteReader reader(file.subspan(Bastrel::ListFormat::BundleOffset));
     const auto header = reader.Read<engine::BundleHeader>();
     std::vector<engine::PackedAsset> assets;
     for (engine::BundleEntry& entry :
@@ -85,6 +84,11 @@ inline std::vector<engine::PackedAsset> StoredAssets(std::string_view bundle) {
         assets.push_back({std::move(entry), {stored.begin(), stored.end()}});
     }
     return assets;
+}
+
+/// The assets of a shipped bundle as it stores them, in its order.
+inline std::vector<engine::PackedAsset> StoredAssets(std::string_view bundle) {
+    return StoredAssets(engine::ReadFile(ShippedBundle(bundle)).value());
 }
 
 /// The asset of a bundle that the game asks for by that name.

@@ -1,17 +1,21 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include "engine/host/host.h"
-#include "tools/drive/script.h"
+#include "tools/drive/run_folder.h"
+#include "tools/drive/take_up.h"
 
 namespace {
 
 struct CommandLine {
     std::string script;
+    std::string out;
+    std::string takeUp;  ///< The folder of the scripts that take up a saved game.
     app::Options options;
     drive::Setup setup;
 
@@ -30,11 +34,20 @@ struct CommandLine {
              {"--seed", "Of all chance in the run (default: 1)", &options.launch.seed, "N"},
              {"--fps", "Frames for each second of the virtual clock (default: 60)",
               &setup.frameRate, "N"},
-             {"--out", "Where screenshots go (default: here)", &setup.outDir, "DIR"},
+             {"--out", "Where screenshots go (default: here)", &out, "DIR"},
              {"--real-time",
               "From the machine's time of day, no faster than real time, as a player's folder "
               "needs (default: from noon on 15 June 2026, as fast as it goes)",
-              &setup.realTime}});
+              &setup.realTime},
+             {"--take-up",
+              "As ./play does with no display: the script on a new game, and a saved one taken "
+              "up as its player would, by DIR/welcome-back.drive and then the script from the "
+              "guide-step at which the game stands, or past the guide DIR/returning-player.drive. "
+              "It needs --out, which is the run's own (while another run has it, the first free "
+              "name with -2, -3… after it), loses its last run's pictures once the game is up, "
+              "and holds the new game in game/ unless --data-dir says where",
+              &takeUp, "DIR"}});
+        setup.outDir = out.empty() ? "." : out;
         setup.launch = options.launch;
         setup.size = options.size.value_or(app::WindowSize{});
         return exitCode;
@@ -48,6 +61,52 @@ std::string ReadScript(const std::string& path) {
     std::string text{std::istreambuf_iterator<char>(file), {}};
     if (!file.is_open() || file.bad()) throw drive::Failure("Cannot read " + path);
     return text;
+}
+
+/// Says where what the run wrote is: its pictures, once the last run's are gone, and its log.
+void TellWhereItIs(const drive::RunFolder& out, bool hasOwnPictures) {
+    const std::string log = engine::Console::KeptIn();
+    hasOwnPictures = hasOwnPictures && out.HasPictures();
+    if (hasOwnPictures && !log.empty())
+        fmt::print("Its screenshots are in {}, and its whole log is in {}\n", out.Path(), log);
+    else if (hasOwnPictures)
+        fmt::print("Its screenshots are in {}\n", out.Path());
+    else if (!log.empty())
+        fmt::print("Its whole log is in {}\n", log);
+}
+
+int TakeUp(CommandLine& line, const drive::Script& script) {
+    // Its pictures go, so they are never looked for where the player did not say.
+    if (line.out.empty()) throw drive::Failure("--take-up needs --out, the run's own folder.");
+    const drive::TakeUp takeUp(script, line.takeUp);
+    const drive::RunFolder out(line.out);
+    line.setup.outDir = out.Path();
+    if (line.setup.launch.dataDir.empty()) {
+        line.setup.launch.dataDir = out.Path() + "/game";
+        std::error_code failure;
+        std::filesystem::remove_all(line.setup.launch.dataDir, failure);
+        if (failure)
+            throw drive::Failure(fmt::format("The last game in '{}' cannot be removed: {}.",
+                                             line.setup.launch.dataDir, failure.message()));
+    }
+    drive::Driver driver(line.setup);
+    bool isCleared = false;
+    try {
+        takeUp.Play(driver, [&](std::string_view what) {
+            out.ClearPictures();
+            isCleared = true;
+            if (line.setup.realTime)
+                fmt::print("Off screen, on the real clock, a script {}: a minute or two.\n", what);
+            else
+                fmt::print("Off screen, a script {}.\n", what);
+        });
+    } catch (const std::exception& failure) {
+        engine::Console::Error(failure.what());
+        TellWhereItIs(out, isCleared);
+        return 1;
+    }
+    TellWhereItIs(out, isCleared);
+    return 0;
 }
 
 }  // namespace
@@ -73,6 +132,7 @@ int main(int argc, char** argv) try {
     line.setup.launch.keepLog = true;
     engine::Console::PrintFrom(line.options.verbose ? engine::Severity::Info
                                                     : engine::Severity::Warning);
+    if (!line.takeUp.empty()) return TakeUp(line, script);
     drive::Driver driver(line.setup);
     script.PlayToTheEnd(driver);
     return 0;

@@ -50,6 +50,30 @@ void Script::Read(std::string_view line) {
     m_Steps.push_back({m_LineCount, &command, {{words.begin() + 1, words.end()}}});
 }
 
+size_t Script::IndexOf(std::string_view line) const {
+    const std::vector<std::string> words = Words(line);
+    for (size_t i = 0; i < m_Steps.size(); ++i) {
+        const Step& step = m_Steps[i];
+        const std::string_view usage = step.command->usage;
+        if (!words.empty() && usage.substr(0, usage.find(' ')) == words[0] &&
+            std::ranges::equal(step.arguments, std::span(words).subspan(1)))
+            return i;
+    }
+    throw Failure(fmt::format("{} has no line '{}'.", m_Name, line));
+}
+
+Script Script::From(std::string_view line) const {
+    Script part = *this;
+    part.m_Steps.erase(part.m_Steps.begin(), part.m_Steps.begin() + IndexOf(line));
+    return part;
+}
+
+Script Script::Before(std::string_view line) const {
+    Script part = *this;
+    part.m_Steps.resize(IndexOf(line));
+    return part;
+}
+
 void Script::Play(Driver& driver) const {
     for (size_t i = 0; i < m_Steps.size(); ++i) {
         const Step& step = m_Steps[i];

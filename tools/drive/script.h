@@ -21,6 +21,11 @@ public:
     /// The words of its "# options: ..." line: the command line that it is meant to be played with.
     const std::vector<std::string>& Options() const { return m_Options; }
 
+    /// The part from its first step that is `line` (a command and its arguments, as written), or
+    /// the part before it. Both throw Failure when there is no such step.
+    Script From(std::string_view line) const;
+    Script Before(std::string_view line) const;
+
 private:
     struct Step {
         int line = 0;
@@ -29,6 +34,7 @@ private:
     };
 
     void Read(std::string_view line);
+    size_t IndexOf(std::string_view line) const;
     void CheckLog(const Driver& driver, size_t nextStep) const;
     template <class Work>
     void AtLine(int line, Work work) const;

@@ -55,10 +55,17 @@ std::string GetFullName(const Type* type, std::string_view name) {
     return {};
 }
 
+// The game is linked as one code module with the framework, so the look-up among the framework's
+// types and the one qualified by that module are one: by the full name as given. The registry is
+// whole before main and keyed by that name, so it needs no cache of hits in front of it.
 const Type* GetType(std::string_view typeName) {
-    if (!typeName.empty()) return Type::Find(typeName);
-    Log::Warning("Type name is invalid.");
-    return nullptr;
+    if (typeName.empty()) {
+        Log::Warning("Type name is invalid.");
+        return nullptr;
+    }
+    // The registry also takes a short name that only one type has.
+    const Type* type = Type::Find(typeName);
+    return type && type->name == typeName ? type : nullptr;
 }
 
 bool DerivesFrom(const Type& type, const std::type_info& base) {

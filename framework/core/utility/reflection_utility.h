@@ -49,7 +49,8 @@ std::string GetFullName(std::string_view name = {}) {
     return GetFullName(typeid(T), name);
 }
 
-/// Null when there is none.
+/// The type of that full name ("Bastrel.ProcedureMod", not "ProcedureMod"); null when there is
+/// none.
 const engine::Type* GetType(std::string_view typeName);
 /// Whether `type` is `base`, or was described as deriving from it.
 bool DerivesFrom(const engine::Type& type, const std::type_info& base);

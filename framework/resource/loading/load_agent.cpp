@@ -118,10 +118,10 @@ void Agent::UpdateLoadFile() {
     // whole by its checksum, gives way for this start only, and is kept for the next.
     using enum ResourceMod::SittingOut;
     const BundleInfo* instead =
-        ended->isOutOfReach ? _resources.PassOverReadWriteCopy(info, ended->error)
-        : ended->isUnusableContent
-            ? _resources.PassOverReadWriteCopy(info, ended->error, ForItsContent)
-            : _resources.DropReadWriteCopy(info, ended->error);
+        _resources.PassOverReadWriteCopy(info, ended->error,
+                                         ended->isOutOfReach        ? OutOfReach
+                                         : ended->isUnusableContent ? ForItsContent
+                                                                    : ForGood);
     if (instead) {
         _task->BundleInfo = *instead;
         return LoadBundle();
@@ -171,10 +171,12 @@ void Agent::UpdateLoadScene() {
 
 // A copy in the read-write store opened whole by its checksum: an asset of it that does not load,
 // or cannot be read now, is no sign that its file is damaged. The copy sits out this start, and
-// the asset is loaded from the shipped copy instead.
+// the asset is loaded from the shipped copy instead. With none to load it from, only the asset
+// fails: the rest of the copy still serves.
 bool Agent::GiveWay(const std::string& reason, bool isOutOfReach) {
     const BundleInfo copy = _task->BundleInfo;
-    if (copy.StorageInReadOnly) return false;
+    if (copy.StorageInReadOnly || !_resources.ReadOnlyBundleInfos.contains(copy.BundleName))
+        return false;
     _resources.LoadingAssetNames.erase(_task->AssetName);
     // Given back first, so that passing over closes the copy when nothing else holds it.
     _resources.BundlePool.Recycle(std::exchange(_task->Bundle, nullptr).get());

@@ -34,8 +34,9 @@ private:
     void UpdateLoadAsset();
     void UpdateLoadScene();
     void FailToOpen(const std::string& reason);
-    /// Loads the task's asset from the shipped copy when it failed in the read-write store's;
-    /// false when there is none, or it failed in that.
+    /// Loads the task's asset from the shipped copy when it failed in the read-write store's, which
+    /// then sits out this start; false when the shipped build lacks the bundle, or it failed in
+    /// the shipped copy.
     bool GiveWay(const std::string& reason, bool isOutOfReach);
     void BundleLoadCompleted(const std::shared_ptr<engine::Bundle>& bundle);
     void UseBundle(std::shared_ptr<engine::Bundle> bundle);

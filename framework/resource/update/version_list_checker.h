@@ -14,8 +14,9 @@ public:
     explicit VersionListChecker(ResourceMod& resources);
     ~VersionListChecker() override;
 
-    /// True when the latest list must be downloaded; an outdated one is deleted. A length of 0 is
-    /// not known.
+    /// True when the latest list must be downloaded; an outdated one is deleted. False when the
+    /// local list is the latest, or cannot be read now to tell, and is kept. A length of 0 is not
+    /// known.
     bool DoCheck(int latestVersion, uint32_t latestVersionListCrc, int length = 0);
     void DoUpdate(uint32_t crc, int length = 0);
 

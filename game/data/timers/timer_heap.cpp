@@ -70,7 +70,8 @@ uint32_t GetLeftTime(const AbsTimerData* timer) {
 }
 
 void Tick() {
-    // Measured from the first tick: summing each tick's whole milliseconds would run 3 % slow.
+    // Measured from the first tick: summing each tick's whole milliseconds would run 3 % slow. The
+    // stopwatch stands still in the background, whose time the offline reward pays on resuming.
     const double now = engine::Time::Stopwatch();
     if (!state.started) state.started = now;
     state.tick = static_cast<uint64_t>((now - *state.started) * 1000);

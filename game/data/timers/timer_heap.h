@@ -22,8 +22,9 @@ struct TimerData final : AbsTimerData {
     std::tuple<Args...> args;
 };
 
-/// The garage's timers. Times are milliseconds of real time, not counting the application's pauses.
-/// A callback may add and delete timers.
+/// The garage's timers. Times are milliseconds of real time, not counting the application's pauses:
+/// the garage pays the time away once, as the offline reward, when the game resumes, and its timers
+/// would pay it again. A callback may add and delete timers.
 ///
 ///     m_Timer = TimerHeap::AddTimer(5000, 5000, {this, &Car::Pay});
 namespace TimerHeap {

@@ -94,6 +94,7 @@ children:
 TEST(ProcedureMod, BuildsNoMachineFromABadList) {
     const std::pair<const char*, const char*> cases[] = {
         {"Misspelt", "Can not find procedure type 'Misspelt'."},
+        {"FirstStep", "Can not find procedure type 'FirstStep'."},  // Its name, but not in full.
         {"Bastrel.Starter", "Can not create procedure instance 'Bastrel.Starter'."},
         {"Bastrel.FirstStep", "Entrance procedure is invalid."}};
     for (const auto& [name, message] : cases) {

@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/patience.h"
 #include "tests/support/resource_stage.h"
+#include "tests/support/store_files.h"
 #include "tests/support/web_server.h"
 
 namespace Bastrel {
@@ -19,16 +20,20 @@ using engine::Format;
 using httplib::Request;
 using httplib::Response;
 
+/// From the second build on, a bundle of two assets that the first lacks, for a level of its own.
 BuiltContent ResourceBuild(int number) {
     const std::string text = "build " + std::to_string(number);
-    return BuiltContent({{"manifest.yaml",
-                          "[{match: boss, bundle: deep/boss, levels: [3, 5]},"
-                          " {match: '*', bundle: 'deep/*'}]"},
-                         {"same.txt", "unchanged"},
-                         {"red.txt", text},
-                         {"blue.txt", text},
-                         {"boss.txt", text}},
-                        number);
+    std::map<std::string, std::string> files = {
+        {"manifest.yaml",
+         "[{match: boss, bundle: deep/boss, levels: [3, 5]},"
+         " {match: 'duo/*', name: '*', bundle: deep/duo, levels: [7]},"
+         " {match: '*', bundle: 'deep/*'}]"},
+        {"same.txt", "unchanged"},
+        {"red.txt", text},
+        {"blue.txt", text},
+        {"boss.txt", text}};
+    if (number > 1) files.insert({{"duo/one.txt", "one"}, {"duo/two.txt", "two"}});
+    return BuiltContent(files, number);
 }
 
 /// The first resource build is shipped, and the second is served.
@@ -83,15 +88,15 @@ protected:
         stage->resources.SetInternalVersion(2);
     }
 
-    /// Returns whether the version list had to be downloaded.
+    /// Downloads the version list when the check asks for it, and returns whether it did.
     bool FetchVersionList() {
         const uint32_t crc =
             ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(ServedFile("version")));
-        const bool outdated = stage->resources.VersionListCheck(2, crc);
+        const bool mustDownload = stage->resources.VersionListCheck(2, crc);
         const Heard<VersionListUpdateSuccessEventArgs> fetched;
-        if (outdated) stage->resources.VersionListUpdate(crc);
-        EXPECT_TRUE(Eventually(*stage, [&] { return !outdated || !fetched.empty(); }));
-        return outdated;
+        if (mustDownload) stage->resources.VersionListUpdate(crc);
+        EXPECT_TRUE(Eventually(*stage, [&] { return !mustDownload || !fetched.empty(); }));
+        return mustDownload;
     }
 
     BundleCheckComplete Check() {
@@ -266,6 +271,35 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
     }
 }
 
+// An asset that does not load from a copy whole by its checksum is no sign that the rest of it is
+// damaged. With no shipped copy to serve in its place, only that asset fails, and the copy is kept.
+TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
+    std::vector<engine::PackedAsset> assets = StoredAssets(engine::AsBytes(ServedFile("deep/duo")));
+    engine::PackedAsset& two = AssetNamed(assets, "two");
+    two.stored[two.stored.size() / 2] ^= 0x20;
+    const engine::Bytes file = BundleFile(assets);
+    const uint32_t crc = engine::Crc32(engine::ByteView(file).subspan(ListFormat::BundleOffset));
+    const std::string served = ServedFile("version");
+    engine::Bytes versionList(served.begin(), served.end());
+    std::memcpy(&versionList[ChecksumAt(versionList, "deep/duo")], &crc, sizeof crc);
+    const TempDir store;
+    engine::WriteFile(store / "version.dat", versionList);
+    engine::WriteFile(store / "deep/duo.dat", file);
+    WriteResourceList(store / "list.dat",
+                      {{{"deep/duo", ""}, {static_cast<int>(file.size()), crc}}});
+    Restart(store.Path());
+    EXPECT_EQ(Check().UpdateCount, 2);
+
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(Text("two"), "missing");
+        EXPECT_EQ(stage->log.Take("'two' cannot be loaded."), 1);
+        EXPECT_EQ(Text("one"), "one");
+    }
+    EXPECT_EQ(stage->log.Take("in the read-write store"), 0);
+    EXPECT_FALSE(stage->resources.BundleInfos.at({"deep/duo", ""}).StorageInReadOnly);
+    EXPECT_EQ(engine::ReadFile(store / "deep/duo.dat"), file);
+}
+
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     Restart(TempDir().Path());
     const std::string list = ServedFile("version");
@@ -318,11 +352,11 @@ TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
             ResourceStage stage;
             Mod::InitEx.Connect([&] { stage.resources.ReadWritePath = store.Path(); });
             Mod::Init();
-            const bool isOutdated = stage.resources.VersionListCheck(
+            const bool mustDownload = stage.resources.VersionListCheck(
                 2, ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list)));
-            return !isOutdated && stage.log.Take(
-                                      "local version cannot be read now, and is kept "
-                                      "as it is: Permission denied.") == 1;
+            return !mustDownload && stage.log.Take(
+                                        "local version cannot be read now, and is kept "
+                                        "as it is: Permission denied.") == 1;
         };
         const Played played = AsAPlayer(store, check, {engine::DefaultAssetDir()});
         chmod((store / "version.dat").c_str(), 0644);

@@ -2,16 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "game/data/player/prefs_utility.h"
+#include "game/garage/guide_manager.h"
 #include "tests/game/garage/garage_game.h"
 #include "tests/support/temp_dir.h"
-#include "tools/drive/script.h"
+#include "tools/drive/take_up.h"
 
 namespace {
 
 constexpr const char* kFirstLaunch = "tests/scripts/first-launch.drive";
-constexpr const char* kWelcomeBack = "tests/scripts/saved/welcome-back.drive";
-constexpr const char* kReturningPlayer = "tests/scripts/saved/returning-player.drive";
 constexpr int64_t kHourMs = 3'600'000;
 
 std::string TextOf(const std::string& path) {
@@ -20,43 +18,47 @@ std::string TextOf(const std::string& path) {
     return std::string(engine::AsText(*text));
 }
 
-/// What `./play` plays on a game past the guide.
-drive::Script Returning() {
-    return drive::Script(TextOf(kWelcomeBack) + TextOf(kReturningPlayer), "returning");
+/// As `./play` takes up a game.
+drive::TakeUp AsPlay() {
+    return {drive::Script(TextOf(kFirstLaunch), kFirstLaunch), "tests/scripts/saved"};
 }
 
-TEST(OffScreenPlay, TakesUpTheGameOfAFirstLaunchAnHourLater) {
+/// Plays it as `./play` does, and returns what it said it plays.
+std::string TakeUp(drive::Driver& driver) {
+    std::string plays;
+    AsPlay().Play(driver, [&](std::string_view what) { plays = what; });
+    return plays;
+}
+
+TEST(OffScreenPlay, PlaysTheFirstLaunchAndTakesUpItsGameAnHourLater) {
     const TempDir folder, shots;
     {
         drive::Driver first({.launch = {.dataDir = folder.Path()}, .outDir = shots.Path()});
-        drive::Script(TextOf(kFirstLaunch), kFirstLaunch).PlayToTheEnd(first);
+        EXPECT_EQ(TakeUp(first), "plays the first launch");
     }
     drive::Driver later({.launch = {.dataDir = folder.Path()},
                          .outDir = shots.Path(),
                          .wallMs = engine::VirtualClock::kDefaultWallMs + kHourMs});
-    Returning().PlayToTheEnd(later);
+    EXPECT_EQ(TakeUp(later), "takes up this game as its player would");
 }
 
-// A game left during the guide is taken up, as `./play` does, where the first launch names its
-// step.
+// The game says where its player left the guide, and the first launch plays on from that step.
 TEST(OffScreenPlay, TakesUpAGameLeftAtAnyStepOfTheGuide) {
-    const std::string firstLaunch = TextOf(kFirstLaunch);
+    const drive::Script& firstLaunch = AsPlay().firstLaunch;
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
-        const size_t from = firstLaunch.find(engine::Format("# The guide's step {0}.\n", step));
-        ASSERT_NE(from, std::string::npos);
         const TempDir folder, shots;
         {
             drive::Driver left({.launch = {.dataDir = folder.Path()}, .outDir = shots.Path()});
+            firstLaunch.Before(engine::Format("guide-step {0}", step)).Play(left);
             // The player leaves a few seconds later.
-            drive::Script(firstLaunch.substr(0, from) + "wait 3\n", "left").Play(left);
-            EXPECT_EQ(PrefsUtility::GetGuideState(), step);
+            left.Wait(3);
+            EXPECT_EQ(static_cast<int>(GuideManager::State()), step);
         }
         drive::Driver later({.launch = {.dataDir = folder.Path()},
                              .outDir = shots.Path(),
                              .wallMs = engine::VirtualClock::kDefaultWallMs + kHourMs});
-        drive::Script(TextOf(kWelcomeBack) + firstLaunch.substr(from), "taken up")
-            .PlayToTheEnd(later);
+        EXPECT_EQ(TakeUp(later), "takes up this game where its player left the guide");
     }
 }
 
@@ -68,7 +70,7 @@ TEST(OffScreenPlay, TakesUpAGamePastTheGuideWhateverItsBoard) {
     const TempDir shots;
     for (const SavedGarage& garage : garages) {
         GarageGame game(garage, {.outDir = shots.Path()});
-        Returning().Play(game);
+        EXPECT_EQ(TakeUp(game), "takes up this game as its player would");
     }
 }
 

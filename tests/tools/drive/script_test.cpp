@@ -82,6 +82,19 @@ TEST_F(ScriptTest, FailsAtTheLineThatGoesWrong) {
     }
 }
 
+TEST_F(ScriptTest, PlaysUpToALineOrFromItAndNamesTheLinesOfTheWhole) {
+    const Script script("tap Menu\nwait-for Sheet 1\ntap Menu\nexpect-no Sheet\n", "whole");
+    Driver driver({.launch = {.assetDir = content.AssetDir()}, .size = {450, 800}});
+    script.Before("wait-for Sheet 1").Play(driver);
+    EXPECT_TRUE(driver.Shows("Sheet"));
+    EXPECT_THAT([&] { script.From("expect-no Sheet").Play(driver); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("whole: line 4: ")));
+    script.From("wait-for  Sheet \"1\"").Play(driver);
+    EXPECT_FALSE(driver.Shows("Sheet"));
+    EXPECT_THAT([&] { script.From("wait-for Sheet 2"); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("whole has no line")));
+}
+
 TEST_F(ScriptTest, OnRealTimeTheClockStartsAtTheMachinesAndNeverRunsAheadOfIt) {
     // To the millisecond, which either clock may round to.
     const auto machineMs = [] { return engine::RealClock().WallMs() + 1; };
