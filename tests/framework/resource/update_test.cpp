@@ -7,6 +7,7 @@
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
 #include "tests/support/patience.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/web_server.h"
@@ -402,6 +403,56 @@ TEST(Downloads, PassOverWhatIsNotAFileWhereTheirPartialFileWouldGo) {
     };
     EXPECT_TRUE(EndsWithin(20, downloaded));
     EXPECT_EQ(engine::AsText(engine::ReadFile(stage.dataDir / "elsewhere").value()), "untouched");
+}
+
+// A download lands where nothing but a file of its own may stand: a folder, a named pipe or a link
+// there is set aside with a warning, and what a link leads to is never written.
+TEST(Downloads, SetAsideWhatIsNotAFileWhereTheyLand) {
+    WebServer server;
+    server.Get("/file", [](auto&, Response& response) { response.set_content("bytes", "a/b"); });
+    server.Start();
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        FrameworkStage stage("");
+        auto& downloads = stage.modules.Add<DownloadMod>();
+        Mod::Init();
+        const std::string file = stage.dataDir / "file";
+        thing.make(file);
+        const Heard<DownloadMod::SuccessEventArgs> successes;
+        downloads.AddTask(file, server.root + "file", {}, 0);
+        ASSERT_TRUE(Eventually(stage, [&] { return !successes.empty(); }));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})), "bytes");
+        EXPECT_EQ(stage.log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", file,
+                                        thing.reason)),
+                  1);
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+    }
+}
+
+// A partial file that cannot be opened now, as one of another user's, is passed over as one in
+// use is: it would fail every download of the file, at every start.
+TEST(Downloads, PassOverAPartialFileThatCannotBeOpenedNow) {
+    WebServer server;
+    server.Get("/file", [](auto&, Response& response) { response.set_content("bytes", "a/b"); });
+    server.Start();
+    const PlayersFolder folder;
+    const auto download = [&] {
+        FrameworkStage stage("");
+        auto& downloads = stage.modules.Add<DownloadMod>();
+        Mod::Init();
+        const std::string file = stage.dataDir / "file";
+        stage.dataDir.Write("file.partial-1", "another's");
+        chmod((file + ".partial-1").c_str(), 0);
+        const Heard<DownloadMod::SuccessEventArgs> successes;
+        downloads.AddTask(file, server.root + "file", {}, 0);
+        return Eventually(stage, [&] { return !successes.empty(); }) &&
+               engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})) == "bytes";
+    };
+    const Played played = AsAPlayer(folder, download);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
 }
 
 TEST(ResourceList, IsWrittenOverWhatIsNotAFileInItsPlaceOrItsBackupsPlace) {
