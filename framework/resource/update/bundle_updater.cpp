@@ -123,7 +123,7 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
         _resources.BundleInfos.erase(info.BundleName);
         GenerateReadWriteResourceList();
     }
-    std::remove(info.Path.c_str());
+    DeleteStoreFile(info.Path);
 }
 
 void ResourceMod::BundleUpdater::GenerateReadWriteResourceList() const {

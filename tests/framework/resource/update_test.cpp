@@ -267,6 +267,53 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
     }
 }
 
+// What is not a file where the store keeps a bundle (a folder, a named pipe, a link) would stand in
+// the way of every download of it, and is no copy to delete: it is set aside once, whether the
+// store's list names the bundle or not, and the download takes its place.
+TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownload) {
+    ByBundle<BundleCopy> servedCopies;
+    ReadResourceList(engine::AsBytes(ServedFile("list")),
+                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const BundleName red{"deep/red", ""};
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        for (const bool isListed : {false, true}) {
+            SCOPED_TRACE(std::string(thing.what) + (isListed ? ", listed" : ""));
+            const TempDir store;
+            store.Write("version.dat", ServedFile("version"));
+            if (isListed) WriteResourceList(store / "list.dat", {{red, servedCopies.at(red)}});
+            Restart(store.Path());
+            const std::string place = stage->dataDir / "deep/red.dat";
+            std::filesystem::create_directories(stage->dataDir / "deep");
+            thing.make(place);
+            const bool isFolder = std::filesystem::is_directory(place);
+            // The update ends by removing the store's folders that hold no file.
+            if (isFolder) engine::WriteFile(place + "/in/kept", engine::AsBytes("kept"));
+
+            EXPECT_EQ(Check().UpdateCount, 2);
+            EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"),
+                      isListed ? 1 : 0);
+            stage->resources.UpdateBundles();
+            FinishUpdate();
+            EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).",
+                                             place, thing.reason)),
+                      1);
+            EXPECT_EQ(Text("red"), "build 2");
+            const std::string aside = place + ".unreadable-1";
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+            EXPECT_TRUE(!isFolder || engine::ReadFile(aside + "/in/kept"));
+            EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+
+            std::filesystem::remove_all(aside);
+            Restart(stage->dataDir.Path());
+            EXPECT_EQ(Check().UpdateCount, 0);
+            EXPECT_EQ(Text("red"), "build 2");
+            EXPECT_EQ(stage->log.Take("is set aside"), 0);
+        }
+    }
+}
+
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     Restart(TempDir().Path());
     const std::string list = ServedFile("version");
