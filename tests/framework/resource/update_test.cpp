@@ -341,7 +341,30 @@ TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     stage->resources.VersionListUpdate(crc, length - 1);
     ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0].Message, Format("More than the {0} bytes expected arrived.", length - 1));
-    EXPECT_FALSE(std::filesystem::exists(local));
+    EXPECT_EQ(engine::ReadFile(local), engine::Bytes(list.begin(), list.end()));
+}
+
+// A download that fails leaves nothing of its own where it would land: the list that is there may
+// be the latest, and the store's copies are judged by it.
+TEST_F(Updates, AVersionListDownloadThatFailsKeepsTheListThatIsThere) {
+    const std::string list = ServedFile("version");
+    const uint32_t crc = ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list));
+    const int length = static_cast<int>(list.size());
+    for (const bool isFound : {true, false}) {
+        SCOPED_TRACE(isFound ? "too long" : "not found");
+        const TempDir store;
+        store.Write("version.dat", list);
+        Restart(store.Path());
+        if (!isFound) stage->resources.SetInternalVersion(3);  // A build that is not served.
+        const Heard<VersionListUpdateFailureEventArgs> failures;
+        stage->resources.VersionListUpdate(crc, isFound ? length - 1 : length);
+        ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
+        EXPECT_EQ(failures[0].Message,
+                  isFound ? Format("More than the {0} bytes expected arrived.", length - 1)
+                          : "http error: 404");
+        EXPECT_EQ(engine::ReadFile(stage->dataDir / "version.dat"),
+                  engine::Bytes(list.begin(), list.end()));
+    }
 }
 
 // A local list that the player may not read now, as one downloaded by another user, may be the
