@@ -123,6 +123,7 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
         _resources.BundleInfos.erase(info.BundleName);
         GenerateReadWriteResourceList();
     }
+    // What is not a file there is no download, and is set aside rather than deleted.
     DeleteStoreFile(info.Path);
 }
 
