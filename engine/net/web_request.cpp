@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 
@@ -19,6 +22,9 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 16;
 constexpr int kFirstErrorCode = 400;
+/// How many names of a partial file that cannot be opened now are passed over before the download
+/// fails.
+constexpr int kMostPartialNamesOutOfReach = 100;
 
 template <auto Free>
 struct FreeWith {
@@ -30,13 +36,16 @@ class PartialFile {
 public:
     explicit PartialFile(std::string path) : m_Path(std::move(path)) {
         // The lock tells the file of a running download from one that a killed game left behind.
-        // What is not a file of ours under a name (a named pipe, a folder, a link) is passed over
-        // as a download's file in use is.
-        for (int number = 1; !m_File; ++number) {
+        // What is not a file of ours under a name (a named pipe, a folder, a link), or cannot be
+        // opened now (another user's), is passed over as a download's file in use is.
+        for (int number = 1, outOfReach = 0; !m_File; ++number) {
             m_PartialPath = fmt::format("{}.partial-{}", m_Path, number);
             OpenedFile opened =
                 OpenRegularFile(m_PartialPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
             if (opened.fault == FileFault::NotAFile) continue;
+            // In a folder closed to us, or on a failing disk, no name would do.
+            if (opened.fault == FileFault::OutOfReach && ++outOfReach < kMostPartialNamesOutOfReach)
+                continue;
             if (!opened) {
                 m_Reason = opened.reason;
                 return;
@@ -65,12 +74,21 @@ public:
         return m_File && std::fwrite(bytes.data(), 1, bytes.size(), m_File.get()) == bytes.size();
     }
 
-    bool Keep() {
-        if (!m_File || std::fflush(m_File.get()) != 0 ||
-            std::rename(m_PartialPath.c_str(), m_Path.c_str()) != 0)
-            return false;
+    /// Puts the file in its place. What is not a file there (a folder, a named pipe, a link) is
+    /// set aside first, with a warning: it would fail every download of the file, and what a link
+    /// leads to is not the download's to replace. Nothing, or why the file cannot be kept.
+    std::optional<std::string> Keep() {
+        if (!m_File) return m_Reason;
+        if (std::fflush(m_File.get()) != 0) return std::strerror(errno);
+        try {
+            if (const auto warning = SetAsideIfNotAFile(m_Path, "unreadable"))
+                Console::Warning(*warning);
+        } catch (const std::system_error& inTheWay) {
+            return inTheWay.what();
+        }
+        if (std::rename(m_PartialPath.c_str(), m_Path.c_str()) != 0) return std::strerror(errno);
         m_File.reset();
-        return true;
+        return std::nullopt;
     }
 
 private:
@@ -146,8 +164,9 @@ public:
         if (ended->data.result != CURLE_OK) return Fail(curl_easy_strerror(ended->data.result));
         status = Info<long>(CURLINFO_RESPONSE_CODE) >= kFirstErrorCode ? Status::HttpError
                                                                        : Status::Done;
-        if (status == Status::Done && m_File && received > 0 && !m_File->Keep())
-            Fail(fmt::format("Cannot write '{}'.", m_Options.file));
+        if (status != Status::Done || !m_File || received == 0) return;
+        if (const auto cannot = m_File->Keep())
+            Fail(fmt::format("Cannot write '{}' ({}).", m_Options.file, *cannot));
     }
 
     template <class T>

@@ -24,11 +24,6 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, unseen) || unseen;
 }
 
-void Delete(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
 // A list that cannot be read now, as for want of permission or on a failing disk, may be whole: it
 // is kept for a later start, and only one that was read and found damaged goes. What is not a file
 // there was set aside before it was read, or cannot be, and stays.
@@ -38,13 +33,7 @@ bool IsDamage(engine::FileFault fault) { return fault == engine::FileFault::None
 // leads nowhere) would fail their read at every start, and stand in the way of every rewrite: it
 // is set aside once. A link to a list is read as the list.
 void SetAsideWhatIsNotAList(const std::string& path) {
-    try {
-        if (const auto warning =
-                engine::SetAsideIfNotAFile(path, "unreadable", engine::Links::Followed))
-            Log::Warning(*warning);
-    } catch (const std::system_error& inTheWay) {
-        Log::Warning("{0}.", inTheWay.what());
-    }
+    SetAsideWhatIsNotAFile(path, engine::Links::Followed);
 }
 
 // A file URI always counts from the root, while a store may be named from the working folder.
@@ -221,7 +210,7 @@ void ResourceMod::BundleChecker::ParseReadWriteVersionList(const std::string&, B
     if (verdict == Verdict::SitsOut)
         _isStoreSittingOut = true;
     else
-        Delete(_rwVersionListPath);
+        DeleteStoreFile(_rwVersionListPath);
     UseReadOnlyVersionList();
 }
 
@@ -374,10 +363,10 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
         return Log::Warning("Read write resources list has been parsed.");
     if (bytes.empty() && !message.empty()) {
         Log::Warning("Read write resources list load error, {0}", message);
-        if (IsDamage(fault)) Delete(_rwResourceListPath);
+        if (IsDamage(fault)) DeleteStoreFile(_rwResourceListPath);
     } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
-        Delete(_rwResourceListPath);
+        DeleteStoreFile(_rwResourceListPath);
     }
     RefreshStatus();
 }
@@ -445,6 +434,21 @@ void ResourceMod::BundleChecker::StandIn(const CheckInfo& info) {
         ProcessBundleInfo(info.BundleName, shipped->Length, shipped->Crc, true);
 }
 
+// What is not a file where the store keeps a bundle that is to be fetched or removed (a folder, a
+// named pipe, a link) would stand in the way of every download of it, at every start, and is no
+// copy to delete: it is set aside once, and the bundle is then fetched as a missing one.
+void ResourceMod::BundleChecker::ClearPlace(const CheckInfo& info, const StoreFiles& stored) {
+    const std::string& name = info.BundleName.ToString();
+    const bool isFetched =
+        info.Status() == CheckStatus::NeedUpdate || info.Status() == CheckStatus::NeedUpdateDelay;
+    if ((!isFetched && !info.NeedRemove()) || !stored.MayHold(name)) return;
+    const std::string path = _resources.ReadWriteFile(name);
+    if (info.NeedRemove())
+        DeleteStoreFile(path);
+    else
+        SetAsideWhatIsNotAFile(path);
+}
+
 void ResourceMod::BundleChecker::RefreshStatus() {
     if (!_roResourceListReady || !_rwResourceListReady) return;
     int removedCount = 0;
@@ -474,9 +478,9 @@ void ResourceMod::BundleChecker::RefreshStatus() {
                 break;
             default: break;
         }
+        ClearPlace(info, stored);
         if (!info.NeedRemove()) continue;
         ++removedCount;
-        if (stored.MayHold(name.ToString())) Delete(_resources.ReadWriteFile(name.ToString()));
         _resources.ReadWriteBundleInfos.erase(name);
     }
     _resources.OnBundleCheckComplete(

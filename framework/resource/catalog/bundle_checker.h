@@ -113,6 +113,7 @@ private:
     class StoreFiles;
     void RefuseIfNotWhole(CheckInfo& info, const StoreFiles& stored);
     void StandIn(const CheckInfo& info);
+    void ClearPlace(const CheckInfo& info, const StoreFiles& stored);
     void RefreshStatus();
 
     ResourceMod& _resources;

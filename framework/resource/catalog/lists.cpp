@@ -146,6 +146,23 @@ void WriteResourceList(const std::string& path, const ByBundle<BundleCopy>& bund
     }
 }
 
+bool SetAsideWhatIsNotAFile(const std::string& path, engine::Links links) {
+    try {
+        if (const auto warning = engine::SetAsideIfNotAFile(path, "unreadable", links))
+            Log::Warning(*warning);
+        return true;
+    } catch (const std::system_error& inTheWay) {
+        Log::Warning("{0}.", inTheWay.what());
+        return false;
+    }
+}
+
+void DeleteStoreFile(const std::string& path) {
+    if (!SetAsideWhatIsNotAFile(path)) return;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
 void RecoverResourceList(const std::string& path) {
     std::error_code ignored;
     // Never in the place of anything: a link that leads nowhere, or what cannot be looked at now.

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/base/bytes.h"
+#include "engine/base/files.h"
 #include "framework/resource/catalog/infos.h"
 
 namespace Bastrel {
@@ -75,5 +76,15 @@ void WriteResourceList(const std::string& path, const ByBundle<BundleCopy>& bund
 
 /// Brings back the list that a rewrite had moved aside when the program was killed.
 void RecoverResourceList(const std::string& path);
+
+/// Sets aside what is not a file at `path` in a store (a folder, a named pipe, a link, or, with
+/// `links` followed, a link that leads nowhere), with a warning: it would stand in the way of every
+/// write there, and is no file of the store to delete. Whether a file of the store may be there
+/// now; false, after a warning, when what is in the way cannot be moved.
+bool SetAsideWhatIsNotAFile(const std::string& path,
+                            engine::Links links = engine::Links::NotFollowed);
+
+/// Deletes the file of a store at `path`; what is not a file there is set aside instead.
+void DeleteStoreFile(const std::string& path);
 
 }  // namespace Bastrel

@@ -123,7 +123,8 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
         _resources.BundleInfos.erase(info.BundleName);
         GenerateReadWriteResourceList();
     }
-    std::remove(info.Path.c_str());
+    // What is not a file there is no download, and is set aside rather than deleted.
+    DeleteStoreFile(info.Path);
 }
 
 void ResourceMod::BundleUpdater::GenerateReadWriteResourceList() const {

@@ -129,9 +129,10 @@ void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
         this, DownloadMod::FailureEventArgs::Make(e.TaskId, e.Path, e.Uri, message, e.UserData));
 }
 
+// A download that fails leaves nothing at its path, and one that fails its checksum was removed on
+// arrival: what is there is the list that was, which may be the latest, and is kept.
 void Checker::OnDownloadFailure(const DownloadMod::FailureEventArgs& e) {
     if (e.TaskId != _taskId) return;
-    std::remove(e.Path.c_str());
     _resources.OnVersionListUpdateFailure(e.Uri, e.Message);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/stat_fault.h"
@@ -452,6 +453,33 @@ TEST_F(BundleCheck, WhatIsNotAFileAtAStoreListIsSetAsideOnceAndTheCopiesAreKept)
     EXPECT_EQ(stage->Check().value().UpdateCount, 0);
     EXPECT_FALSE(stage->resources.BundleInfos.at({"art", ""}).StorageInReadOnly);
     EXPECT_TRUE(std::filesystem::is_symlink(stage->dataDir / "list.dat"));
+}
+
+// What is not a file where the store keeps a bundle that is to be fetched, now or for a level, or
+// whose copy is to be removed, is set aside rather than deleted: a link's file is not the store's.
+TEST_F(BundleCheck, WhatIsNotAFileWhereABundleIsFetchedOrRemovedIsSetAsideNotDeleted) {
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        Ship(VersionList(1, 2, Record("art", "", 2) + Record("later", "", 4, 2)), "KQR\3" + Int(0));
+        stage->dataDir.Write("list.dat", "KQR\3" + Int(1) + Copy("unused", "", 9));
+        for (const char* file : {"art.dat", "later.dat", "unused.dat"})
+            thing.make(stage->dataDir / file);
+
+        const BundleCheckComplete result = stage->Check().value();
+        EXPECT_EQ(result.RemovedCount, 1);
+        EXPECT_EQ(result.UpdateCount, 1);
+        for (const char* file : {"art.dat", "later.dat", "unused.dat"}) {
+            EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).",
+                                             stage->dataDir / file, thing.reason)),
+                      1)
+                << file;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(
+                stage->dataDir / (std::string(file) + ".unreadable-1"))));
+        }
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+    }
 }
 
 // A list that cannot be looked at now may be there: the backup of an earlier rewrite never takes

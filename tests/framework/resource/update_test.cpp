@@ -7,6 +7,7 @@
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
 #include "tests/support/child_process.h"
+#include "tests/support/in_the_way.h"
 #include "tests/support/patience.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/store_files.h"
@@ -300,6 +301,53 @@ TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
     EXPECT_EQ(engine::ReadFile(store / "deep/duo.dat"), file);
 }
 
+// What is not a file where the store keeps a bundle (a folder, a named pipe, a link) would stand in
+// the way of every download of it, and is no copy to delete: it is set aside once, whether the
+// store's list names the bundle or not, and the download takes its place.
+TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownload) {
+    ByBundle<BundleCopy> servedCopies;
+    ReadResourceList(engine::AsBytes(ServedFile("list")),
+                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const BundleName red{"deep/red", ""};
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        for (const bool isListed : {false, true}) {
+            SCOPED_TRACE(std::string(thing.what) + (isListed ? ", listed" : ""));
+            const TempDir store;
+            store.Write("version.dat", ServedFile("version"));
+            if (isListed) WriteResourceList(store / "list.dat", {{red, servedCopies.at(red)}});
+            Restart(store.Path());
+            const std::string place = stage->dataDir / "deep/red.dat";
+            std::filesystem::create_directories(stage->dataDir / "deep");
+            thing.make(place);
+            const bool isFolder = std::filesystem::is_directory(place);
+            // The update ends by removing the store's folders that hold no file.
+            if (isFolder) engine::WriteFile(place + "/in/kept", engine::AsBytes("kept"));
+
+            EXPECT_EQ(Check().UpdateCount, 2);
+            EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"),
+                      isListed ? 1 : 0);
+            stage->resources.UpdateBundles();
+            FinishUpdate();
+            EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).",
+                                             place, thing.reason)),
+                      1);
+            EXPECT_EQ(Text("red"), "build 2");
+            const std::string aside = place + ".unreadable-1";
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+            EXPECT_TRUE(!isFolder || engine::ReadFile(aside + "/in/kept"));
+            EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+
+            std::filesystem::remove_all(aside);
+            Restart(stage->dataDir.Path());
+            EXPECT_EQ(Check().UpdateCount, 0);
+            EXPECT_EQ(Text("red"), "build 2");
+            EXPECT_EQ(stage->log.Take("is set aside"), 0);
+        }
+    }
+}
+
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     Restart(TempDir().Path());
     const std::string list = ServedFile("version");
@@ -327,7 +375,30 @@ TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     stage->resources.VersionListUpdate(crc, length - 1);
     ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0].Message, Format("More than the {0} bytes expected arrived.", length - 1));
-    EXPECT_FALSE(std::filesystem::exists(local));
+    EXPECT_EQ(engine::ReadFile(local), engine::Bytes(list.begin(), list.end()));
+}
+
+// A download that fails leaves nothing of its own where it would land: the list that is there may
+// be the latest, and the store's copies are judged by it.
+TEST_F(Updates, AVersionListDownloadThatFailsKeepsTheListThatIsThere) {
+    const std::string list = ServedFile("version");
+    const uint32_t crc = ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list));
+    const int length = static_cast<int>(list.size());
+    for (const bool isFound : {true, false}) {
+        SCOPED_TRACE(isFound ? "too long" : "not found");
+        const TempDir store;
+        store.Write("version.dat", list);
+        Restart(store.Path());
+        if (!isFound) stage->resources.SetInternalVersion(3);  // A build that is not served.
+        const Heard<VersionListUpdateFailureEventArgs> failures;
+        stage->resources.VersionListUpdate(crc, isFound ? length - 1 : length);
+        ASSERT_TRUE(Eventually(*stage, [&] { return !failures.empty(); }));
+        EXPECT_EQ(failures[0].Message,
+                  isFound ? Format("More than the {0} bytes expected arrived.", length - 1)
+                          : "http error: 404");
+        EXPECT_EQ(engine::ReadFile(stage->dataDir / "version.dat"),
+                  engine::Bytes(list.begin(), list.end()));
+    }
 }
 
 // A local list that the player may not read now, as one downloaded by another user, may be the
@@ -436,6 +507,56 @@ TEST(Downloads, PassOverWhatIsNotAFileWhereTheirPartialFileWouldGo) {
     };
     EXPECT_TRUE(EndsWithin(20, downloaded));
     EXPECT_EQ(engine::AsText(engine::ReadFile(stage.dataDir / "elsewhere").value()), "untouched");
+}
+
+// A download lands where nothing but a file of its own may stand: a folder, a named pipe or a link
+// there is set aside with a warning, and what a link leads to is never written.
+TEST(Downloads, SetAsideWhatIsNotAFileWhereTheyLand) {
+    WebServer server;
+    server.Get("/file", [](auto&, Response& response) { response.set_content("bytes", "a/b"); });
+    server.Start();
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        FrameworkStage stage("");
+        auto& downloads = stage.modules.Add<DownloadMod>();
+        Mod::Init();
+        const std::string file = stage.dataDir / "file";
+        thing.make(file);
+        const Heard<DownloadMod::SuccessEventArgs> successes;
+        downloads.AddTask(file, server.root + "file", {}, 0);
+        ASSERT_TRUE(Eventually(stage, [&] { return !successes.empty(); }));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})), "bytes");
+        EXPECT_EQ(stage.log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", file,
+                                        thing.reason)),
+                  1);
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+    }
+}
+
+// A partial file that cannot be opened now, as one of another user's, is passed over as one in
+// use is: it would fail every download of the file, at every start.
+TEST(Downloads, PassOverAPartialFileThatCannotBeOpenedNow) {
+    WebServer server;
+    server.Get("/file", [](auto&, Response& response) { response.set_content("bytes", "a/b"); });
+    server.Start();
+    const PlayersFolder folder;
+    const auto download = [&] {
+        FrameworkStage stage("");
+        auto& downloads = stage.modules.Add<DownloadMod>();
+        Mod::Init();
+        const std::string file = stage.dataDir / "file";
+        stage.dataDir.Write("file.partial-1", "another's");
+        chmod((file + ".partial-1").c_str(), 0);
+        const Heard<DownloadMod::SuccessEventArgs> successes;
+        downloads.AddTask(file, server.root + "file", {}, 0);
+        return Eventually(stage, [&] { return !successes.empty(); }) &&
+               engine::AsText(engine::ReadFile(file).value_or(engine::Bytes{})) == "bytes";
+    };
+    const Played played = AsAPlayer(folder, download);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
 }
 
 TEST(ResourceList, IsWrittenOverWhatIsNotAFileInItsPlaceOrItsBackupsPlace) {

@@ -112,6 +112,12 @@ TEST(Launch, ADownloadedBundleThatIsDamagedGivesWayToTheShippedOne) {
                                                      "is a named pipe, not a file."
                                                    : "The bundle 'tables' in the read-write store"),
                       again ? 0 : 1);
+            // No copy of the store, the pipe is set aside rather than deleted.
+            EXPECT_EQ(stage.log.Take(engine::Format(
+                          "'{0}' is set aside as '{0}.unreadable-1' (it is a named pipe, not a "
+                          "file).",
+                          stage.dataDir / "tables.dat")),
+                      size == kPipe && !again ? 1 : 0);
             EXPECT_FALSE(std::filesystem::exists(stage.dataDir / "tables.dat"));
             stage.log.Take("[Corvane] (Mod)");
             CopyStore(stage.dataDir.Path(), store.Path());

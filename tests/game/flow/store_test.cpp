@@ -9,6 +9,7 @@
 #include "game/data/tables/rows.h"
 #include "tests/game/garage/garage_game.h"
 #include "tests/support/failing_reads.h"
+#include "tests/support/in_the_way.h"
 #include "tests/support/log_watch.h"
 #include "tests/support/store_files.h"
 #include "tests/support/table_bytes.h"
@@ -349,6 +350,41 @@ TEST(Launch, AnAssetOfTheStoreThatCannotBeLoadedGivesWayToTheShippedOne) {
         }
         EXPECT_EQ(StoreChecksums(store.Path()), before);
         EXPECT_EQ(engine::ReadFile(store / (c.bundle + ".dat")), bundleBefore);
+    }
+}
+
+// What is not a file where the store keeps a bundle (a folder with a file in it, a named pipe, a
+// link) fails the load of it at every start, and stands in the way of its download: it is set aside
+// once, and each start plays the shipped copy, as for a bundle that the store lacks.
+TEST(Launch, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnce) {
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        const TempDir store;
+        WriteStore(store, {{"tables", NewerBundle("tables")}, {"forms", NewerBundle("forms")}});
+        const engine::Bytes forms = engine::ReadFile(store / "forms.dat").value();
+        const std::string place = store / "tables.dat";
+        std::filesystem::remove(place);
+        thing.make(place);
+        if (std::filesystem::is_directory(place)) store.Write("tables.dat/in/kept", "kept");
+        for (const bool again : {false, true}) {
+            GarageGame game({.cars = {5}}, {.launch = {.dataDir = store.Path()}});
+            if (!again) {
+                game.ExpectLog(
+                    "The bundle 'tables' in the read-write store is dropped from it, "
+                    "and the shipped copy is used instead.");
+                game.ExpectLog(engine::Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).",
+                                              place, thing.reason));
+            }
+            EXPECT_TRUE(game.Shows("MenuForm"));
+            EXPECT_TRUE(IsShipped("tables"));
+            EXPECT_FALSE(IsShipped("forms"));
+        }
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(place + ".unreadable-1")));
+        EXPECT_EQ(engine::ReadFile(store / "forms.dat"), forms);
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
     }
 }
 
