@@ -53,7 +53,8 @@ bool Checker::DoCheck(int latestVersion, uint32_t latestVersionListCrc, int leng
     } else if (IsLatest(*read.bytes, latestVersion, latestVersionListCrc)) {
         return false;
     }
-    std::remove(path.c_str());
+    // What is not a file there (a folder, a named pipe, a link) is no list, and is set aside.
+    DeleteStoreFile(path);
     return true;
 }
 

@@ -401,6 +401,29 @@ TEST_F(Updates, AVersionListDownloadThatFailsKeepsTheListThatIsThere) {
     }
 }
 
+// What is not a file where the version list goes is no list to delete: it is set aside once, by
+// the check or, for a link that leads nowhere, which the check takes for no list, by the download.
+TEST_F(Updates, WhatIsNotAFileAtTheVersionListIsSetAsideOnceNotDeleted) {
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        Restart(TempDir().Path());
+        const std::string place = stage->dataDir / "version.dat";
+        thing.make(place);
+
+        EXPECT_TRUE(FetchVersionList());
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", place,
+                                         thing.reason)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(place + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(place).value()), ServedFile("version"));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+        EXPECT_FALSE(FetchVersionList());
+    }
+}
+
 // A local list that the player may not read now, as one downloaded by another user, may be the
 // latest: it is kept as it is, and no download is asked for in its place at this start.
 TEST(VersionListCheck, KeepsALocalListThatCannotBeReadNow) {
