@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-#include <filesystem>
-
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
@@ -121,8 +119,8 @@ const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
         const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
         WarnGivingWay(name, reason, shipped != nullptr, why);
         if (why == SittingOut::ForGood) {
-            std::error_code ignored;
-            std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
+            // A link to the damaged bytes, or what came in the copy's place, is set aside.
+            DeleteStoreFile(ReadWriteFile(name.ToString()));
             if (ReadWriteBundleInfos.erase(name) > 0)
                 WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
         } else {

@@ -272,6 +272,51 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
     }
 }
 
+// A copy that gives way for good leaves the store, but what is not a file in its place is no copy:
+// a link to damaged bytes, or what comes there once the check has found a whole one. It is set
+// aside, and what a link leads to is left as it is.
+TEST_F(Updates, WhatIsNotAFileWhereACopyGivesWayForGoodIsSetAsideNotDeleted) {
+    ByBundle<BundleCopy> servedCopies;
+    ReadResourceList(engine::AsBytes(ServedFile("list")),
+                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const BundleName red{"deep/red", ""};
+    std::string damaged = ServedFile("deep/red");
+    damaged.back() ^= 1;
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    outside.Write("red.dat", damaged);
+    std::vector<InTheWay> things = {
+        {"a link to damaged bytes",
+         [&](const auto& path) { std::filesystem::create_symlink(outside / "red.dat", path); },
+         "it is a link, not a file"}};
+    for (InTheWay& thing : ThingsInTheWay(outside)) things.push_back(std::move(thing));
+    for (const InTheWay& thing : things) {
+        SCOPED_TRACE(thing.what);
+        const TempDir store;
+        store.Write("version.dat", ServedFile("version"));
+        store.Write("deep/red.dat", ServedFile("deep/red"));
+        WriteResourceList(store / "list.dat", {{red, servedCopies.at(red)}});
+        Restart(store.Path());
+        const std::string place = stage->dataDir / "deep/red.dat";
+        const bool isThereAtTheCheck = &thing == &things.front();
+        if (isThereAtTheCheck) std::filesystem::remove(place), thing.make(place);
+        EXPECT_EQ(Check().UpdateCount, 1);
+        if (!isThereAtTheCheck) std::filesystem::remove(place), thing.make(place);
+
+        EXPECT_EQ(Text("red") + Text("red"), "build 1build 1");
+        EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"), 1);
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", place,
+                                         thing.reason)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(place + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "red.dat").value()), damaged);
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+        EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
+                  "KQR\3\0\0\0\0"s);
+    }
+}
+
 // An asset that does not load from a copy whole by its checksum is no sign that the rest of it is
 // damaged. With no shipped copy to serve in its place, only that asset fails, and the copy is kept.
 TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
