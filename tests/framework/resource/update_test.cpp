@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/in_the_way.h"
 #include "tests/support/patience.h"
+#include "tests/support/read_fault.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/store_files.h"
 #include "tests/support/web_server.h"
@@ -467,6 +468,29 @@ TEST_F(Updates, WhatIsNotAFileAtTheVersionListIsSetAsideOnceNotDeleted) {
         EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
         EXPECT_FALSE(FetchVersionList());
     }
+}
+
+// A downloaded list that cannot be read back now cannot be verified, and the download fails; but
+// it is no list found damaged, and may be the latest: it is kept for the check to judge.
+TEST_F(Updates, AVersionListDownloadThatCannotBeReadBackIsKept) {
+    Restart(TempDir().Path());
+    const std::string list = ServedFile("version");
+    const uint32_t crc = ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list));
+    const std::string place = stage->dataDir / "version.dat";
+    const Heard<VersionListUpdateSuccessEventArgs> successes;
+    const Heard<VersionListUpdateFailureEventArgs> failures;
+    std::optional<ReadFault> fault;
+    stage->resources.VersionListUpdate(crc);
+    ASSERT_TRUE(Eventually(*stage, [&] {
+        if (!fault && std::filesystem::exists(place)) fault.emplace(place, 1, ReadFault::kForGood);
+        return !successes.empty() || !failures.empty();
+    }));
+    EXPECT_GT(ReadFault::Reads(), 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Message,
+              "The version list cannot be read now, and is kept as it is: Input/output error.");
+    fault.reset();
+    EXPECT_EQ(engine::ReadFile(place), engine::Bytes(list.begin(), list.end()));
 }
 
 // A local list that the player may not read now, as one downloaded by another user, may be the
