@@ -337,10 +337,12 @@ int64_t ResourceMod::BundleChecker::ProcessAssetDependencyInfo(BundleRecord::Ass
 
 void ResourceMod::BundleChecker::FetchResourceLists() {
     RecoverResourceList(_rwResourceListPath);
-    if (!_isStoreSittingOut && Exists(_rwResourceListPath))
-        Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
-    else
+    if (!Exists(_rwResourceListPath))
         _rwResourceListReady = true;
+    else if (_isStoreSittingOut)
+        _rwResourceListReady = _resources.IsReadWriteResourceListUnread = true;
+    else
+        Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
     Fetch(_roResourceListUri, &BundleChecker::ParseReadOnlyResourceList);
 }
 
@@ -364,6 +366,7 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
     if (bytes.empty() && !message.empty()) {
         Log::Warning("Read write resources list load error, {0}", message);
         if (IsDamage(fault)) DeleteStoreFile(_rwResourceListPath);
+        _resources.IsReadWriteResourceListUnread = fault == engine::FileFault::OutOfReach;
     } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
         DeleteStoreFile(_rwResourceListPath);

@@ -127,9 +127,9 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
     DeleteStoreFile(info.Path);
 }
 
+// A store list that was not read at this start is kept, not written after each success.
 void ResourceMod::BundleUpdater::GenerateReadWriteResourceList() const {
-    WriteResourceList(_resources.ReadWriteFile(ResourceListFilename),
-                      _resources.ReadWriteBundleInfos);
+    _resources.WriteReadWriteResourceList();
 }
 
 }  // namespace Bastrel

@@ -248,6 +248,20 @@ TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsNotUsedForIt) {
     }
 }
 
+// The store's list of copies is not read while its version list sits out, and what it names is of
+// that build: it is kept, not written over by what this start knows of the store.
+TEST_F(BundleCheck, TheStoreListOfAVersionListThatSitsOutIsKept) {
+    Ship(VersionList(1, 1, Holding("art", "", {"icon"})), "KQR\3" + Int(0));
+    stage->dataDir.Write("version.dat", VersionList(2, 1, Holding("art", "", {"logo"})));
+    const std::string copies = "KQR\3" + Int(1) + Copy("art", "", 2);
+    stage->dataDir.Write("list.dat", copies);
+    ASSERT_TRUE(stage->Check());
+    EXPECT_EQ(stage->log.Take("Read write version list is not used at this start"), 1);
+    stage->resources.WriteReadWriteResourceList();
+    EXPECT_EQ(stage->log.Take("Read write resources list was not read at this start"), 1);
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()), copies);
+}
+
 TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListIsFatal) {
     const std::string versionList = VersionList(7, 2, kRecords);
     for (size_t size = 0; size < versionList.size(); ++size) {

@@ -470,6 +470,36 @@ TEST_F(Updates, WhatIsNotAFileAtTheVersionListIsSetAsideOnceNotDeleted) {
     }
 }
 
+// The store's list of its copies that could not be read at this start may be whole: a download is
+// never listed in its place, which would leave out every copy that it names.
+TEST_F(Updates, AStoreListThatCouldNotBeReadIsNeverRewrittenOver) {
+    const std::string served = ServedFile("list");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    store.Write("list.dat", served);
+    Restart(store.Path());
+    const std::string list = stage->dataDir / "list.dat";
+    {
+        const ReadFault fault(list, 1, ReadFault::kForGood);
+        EXPECT_GT(Check().UpdateCount, 0);
+        EXPECT_GT(ReadFault::Reads(), 0);
+        stage->resources.UpdateBundles();
+        FinishUpdate();
+    }
+    EXPECT_EQ(stage->log.Take("Read write resources list load error"), 1);
+    EXPECT_EQ(stage->log.Take("Read write resources list was not read at this start, and is kept"),
+              1);
+    EXPECT_EQ(Text("red"), "build 2");
+    EXPECT_EQ(engine::AsText(engine::ReadFile(list).value()), served);
+    EXPECT_FALSE(std::filesystem::exists(list + ".bak"));
+
+    // What it names is served again, but the bundles of levels, which were never fetched.
+    Restart(stage->dataDir.Path());
+    EXPECT_EQ(Check().UpdateCount, 0);
+    EXPECT_EQ(stage->log.Take("Its file is missing."), 2);
+    EXPECT_EQ(Text("red"), "build 2");
+}
+
 // A downloaded list that cannot be read back now cannot be verified, and the download fails; but
 // it is no list found damaged, and may be the latest: it is kept for the check to judge.
 TEST_F(Updates, AVersionListDownloadThatCannotBeReadBackIsKept) {
