@@ -500,6 +500,35 @@ TEST_F(Updates, AStoreListThatCouldNotBeReadIsNeverRewrittenOver) {
     EXPECT_EQ(Text("red"), "build 2");
 }
 
+// A download that fails leaves nothing of its own where it would land: what is there is no
+// download of it, as the copy that a list that could not be read names, and is kept.
+TEST_F(Updates, ABundleDownloadThatFailsKeepsWhatIsInItsPlace) {
+    const std::string red = ServedFile("deep/red");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    store.Write("list.dat", ServedFile("list"));
+    store.Write("deep/red.dat", red);
+    Restart(store.Path());
+    faults = {Fault::NotFound, Fault::NotFound, Fault::NotFound, Fault::NotFound};
+    const Heard<BundleUpdateFailureEventArgs> failures;
+    {
+        const ReadFault fault(stage->dataDir / "list.dat", 1, ReadFault::kForGood);
+        Check();
+        stage->resources.UpdateBundles();
+        FinishUpdate();
+    }
+    EXPECT_EQ(stage->log.Take("Read write resources list"), 2);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Name, "deep/red");
+    EXPECT_EQ(engine::ReadFile(stage->dataDir / "deep/red.dat"),
+              engine::Bytes(red.begin(), red.end()));
+
+    Restart(stage->dataDir.Path());
+    EXPECT_EQ(Check().UpdateCount, 0);
+    EXPECT_EQ(stage->log.Take("Its file is missing."), 2);
+    EXPECT_EQ(Text("red"), "build 2");
+}
+
 // A downloaded list that cannot be read back now cannot be verified, and the download fails; but
 // it is no list found damaged, and may be the latest: it is kept for the check to judge.
 TEST_F(Updates, AVersionListDownloadThatCannotBeReadBackIsKept) {
