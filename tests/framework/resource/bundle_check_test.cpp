@@ -496,6 +496,31 @@ TEST_F(BundleCheck, WhatIsNotAFileWhereABundleIsFetchedOrRemovedIsSetAsideNotDel
     }
 }
 
+// A link to a store list is read as the list; when it is found damaged, the link is set aside, and
+// what it leads to is left as it is.
+TEST_F(BundleCheck, ALinkToAStoreListFoundDamagedIsSetAsideAndItsFileKept) {
+    const TempDir outside;
+    outside.Write("damaged", "KQ");
+    for (const char* place : {"version.dat", "list.dat"}) {
+        SCOPED_TRACE(place);
+        Ship(VersionList(1, 1, Record("art", "", 2)), "KQR\3" + Int(1) + Copy("art", "", 2));
+        std::filesystem::create_symlink(outside / "damaged", stage->dataDir / place);
+        ASSERT_TRUE(stage->Check());
+        const bool isList = place == std::string_view("list.dat");
+        EXPECT_EQ(stage->log.Take(isList ? "Read write resources list is invalid."
+                                         : "Read write version list is invalid"),
+                  1);
+        EXPECT_EQ(stage->log.Take("Parse resource list exception"), isList ? 1 : 0);
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' (it is a link, "
+                                         "not a file).",
+                                         stage->dataDir / place)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::is_symlink(stage->dataDir / (std::string(place) + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "damaged").value()), "KQ");
+    }
+}
+
 // A list that cannot be looked at now may be there: the backup of an earlier rewrite never takes
 // its place.
 TEST_F(BundleCheck, ABackupNeverTakesThePlaceOfAListThatCannotBeLookedAt) {
