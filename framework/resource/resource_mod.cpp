@@ -121,7 +121,8 @@ const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
         WarnGivingWay(name, reason, shipped != nullptr, why);
         if (why == SittingOut::ForGood) {
             // A link to the damaged bytes, or what came in the copy's place, is set aside.
-            DeleteStoreFile(ReadWriteFile(name.ToString()));
+            const std::string file = ReadWriteFile(name.ToString());
+            if (ClearTheWay(ReadWritePath, file)) DeleteStoreFile(file);
             if (ReadWriteBundleInfos.erase(name) > 0) WriteReadWriteResourceList();
         } else {
             PassedOverBundleNames.insert(name);

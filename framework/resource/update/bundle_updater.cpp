@@ -127,7 +127,7 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
         GenerateReadWriteResourceList();
     }
     // What is not a file there is no download, and is set aside rather than deleted.
-    DeleteStoreFile(info.Path);
+    if (ClearTheWay(_resources.ReadWritePath, info.Path)) DeleteStoreFile(info.Path);
 }
 
 // A store list that was not read at this start is kept, not written after each success.

@@ -394,6 +394,36 @@ TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownl
     }
 }
 
+// A link in the place of one of the store's folders leads out of the store: what it leads to is
+// neither written over by a download nor deleted as a copy. It is set aside once.
+TEST_F(Updates, ALinkInThePlaceOfAFolderOfTheStoreIsSetAsideOnce) {
+    ByBundle<BundleCopy> servedCopies;
+    ReadResourceList(engine::AsBytes(ServedFile("list")),
+                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const TempDir outside;
+    outside.Write("red.dat", "the player's");
+    outside.Write("gone.dat", "the player's too");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    WriteResourceList(store / "list.dat", {{{"deep/red", ""}, servedCopies.at({"deep/red", ""})},
+                                           {{"deep/gone", ""}, {16, 1}}});
+    Restart(store.Path());
+    std::filesystem::create_directory_symlink(outside.Path(), stage->dataDir / "deep");
+
+    EXPECT_EQ(Check().RemovedCount, 2);
+    EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"), 1);
+    EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' (it is a link, not "
+                                     "a folder).",
+                                     stage->dataDir / "deep")),
+              1);
+    stage->resources.UpdateBundles();
+    FinishUpdate();
+    EXPECT_EQ(Text("red"), "build 2");
+    EXPECT_TRUE(std::filesystem::is_symlink(stage->dataDir / "deep.unreadable-1"));
+    EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "red.dat").value()), "the player's");
+    EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "gone.dat").value()), "the player's too");
+}
+
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
     Restart(TempDir().Path());
     const std::string list = ServedFile("version");
