@@ -56,6 +56,14 @@ protected:
             engine::AsText(engine::ReadFile(servedDir + "/bundles/" + name + ".dat").value()));
     }
 
+    /// The copies that the served build's resource list names.
+    ByBundle<BundleCopy> ServedCopies() const {
+        ByBundle<BundleCopy> copies;
+        ReadResourceList(engine::AsBytes(ServedFile("list")),
+                         [&](const BundleName& name, BundleCopy copy) { copies[name] = copy; });
+        return copies;
+    }
+
     void Serve(const std::string& name, Response& response) {
         std::string body = ServedFile(name);
         const std::lock_guard guard(faultsLock);
@@ -237,9 +245,7 @@ TEST_F(Updates, CanBeFinishedFromWhateverAKillLeaves) {
 }
 
 TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const BundleName red{"deep/red", ""};
     std::string damaged = ServedFile("deep/red");
     damaged.back() ^= 1;
@@ -277,9 +283,7 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
 // a link to damaged bytes, or what comes there once the check has found a whole one. It is set
 // aside, and what a link leads to is left as it is.
 TEST_F(Updates, WhatIsNotAFileWhereACopyGivesWayForGoodIsSetAsideNotDeleted) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const BundleName red{"deep/red", ""};
     std::string damaged = ServedFile("deep/red");
     damaged.back() ^= 1;
@@ -351,9 +355,7 @@ TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
 // the way of every download of it, and is no copy to delete: it is set aside once, whether the
 // store's list names the bundle or not, and the download takes its place.
 TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownload) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const BundleName red{"deep/red", ""};
     const TempDir outside;
     outside.Write("file", "the player's");
@@ -397,9 +399,7 @@ TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownl
 // A link in the place of one of the store's folders leads out of the store: what it leads to is
 // neither written over by a download nor deleted as a copy. It is set aside once.
 TEST_F(Updates, ALinkInThePlaceOfAFolderOfTheStoreIsSetAsideOnce) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const TempDir outside;
     outside.Write("red.dat", "the player's");
     outside.Write("gone.dat", "the player's too");
