@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-#include <filesystem>
-
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
 #include "engine/host/application.h"
@@ -91,6 +89,7 @@ void ResourceMod::OnExit() {
     LoadingBundleNames.clear();
     UnopenableBundleNames.clear();
     PassedOverBundleNames.clear();
+    IsReadWriteResourceListUnread = _isUnreadListKeptWarned = false;
     BundleInfos.clear();
     AssetInfos.clear();
     AssetDependencyInfos.clear();
@@ -121,10 +120,10 @@ const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
         const BundleCopy* shipped = Find(ReadOnlyBundleInfos, name);
         WarnGivingWay(name, reason, shipped != nullptr, why);
         if (why == SittingOut::ForGood) {
-            std::error_code ignored;
-            std::filesystem::remove(ReadWriteFile(name.ToString()), ignored);
-            if (ReadWriteBundleInfos.erase(name) > 0)
-                WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
+            // A link to the damaged bytes, or what came in the copy's place, is set aside.
+            const std::string file = ReadWriteFile(name.ToString());
+            if (ClearTheWay(ReadWritePath, file)) DeleteStoreFile(file);
+            if (ReadWriteBundleInfos.erase(name) > 0) WriteReadWriteResourceList();
         } else {
             PassedOverBundleNames.insert(name);
         }
@@ -139,6 +138,18 @@ const BundleInfo* ResourceMod::PassOverReadWriteCopy(const BundleInfo& copy,
     const bool isOther =
         now && (now->StorageInReadOnly != copy.StorageInReadOnly || now->Crc != copy.Crc);
     return isOther ? now : nullptr;
+}
+
+void ResourceMod::WriteReadWriteResourceList() {
+    // Written from a catalogue that lacks what it names, it would leave out every copy in it.
+    if (IsReadWriteResourceListUnread) {
+        if (!std::exchange(_isUnreadListKeptWarned, true))
+            Log::Warning(
+                "Read write resources list was not read at this start, and is kept as it is: what "
+                "is downloaded now is not listed in it, and is fetched again at a later start.");
+        return;
+    }
+    WriteResourceList(ReadWriteFile(ResourceListFilename), ReadWriteBundleInfos);
 }
 
 void ResourceMod::WarnGivingWay(const BundleName& bundleName, std::string_view reason,

@@ -130,6 +130,10 @@ public:
     const BundleInfo* PassOverReadWriteCopy(const BundleInfo& copy, std::string_view reason,
                                             SittingOut why);
 
+    /// Writes ReadWriteBundleInfos as the store's resource list, unless that list was not read at
+    /// this start: it is then kept as it is, with one warning.
+    void WriteReadWriteResourceList();
+
     /// The path of "name.dat" in each store.
     std::string ReadOnlyFile(std::string_view name) const;
     std::string ReadWriteFile(std::string_view name) const;
@@ -194,6 +198,9 @@ public:
     /// Bundles whose copy in the read-write store was passed over at this start. What was loaded
     /// of it before is of another build than what is loaded of the shipped copy after.
     std::set<BundleName, NameOrder<BundleName>> PassedOverBundleNames;
+    /// The store's resource list is there, but was not read at this start: it could not be read
+    /// now, or its version list sits out. What it names is not known.
+    bool IsReadWriteResourceListUnread = false;
 
 private:
     /// Where an asset can be loaded from, and what it needs first.
@@ -250,6 +257,7 @@ private:
     int _internalVersion = 0;
     bool _unloadUnusedAssets = false;
     bool _performGc = false;
+    bool _isUnreadListKeptWarned = false;
     std::unique_ptr<VersionListChecker> _versionListChecker;
     std::unique_ptr<BundleChecker> _bundleChecker;
     std::unique_ptr<BundleUpdater> _bundleUpdater;

@@ -337,10 +337,12 @@ int64_t ResourceMod::BundleChecker::ProcessAssetDependencyInfo(BundleRecord::Ass
 
 void ResourceMod::BundleChecker::FetchResourceLists() {
     RecoverResourceList(_rwResourceListPath);
-    if (!_isStoreSittingOut && Exists(_rwResourceListPath))
-        Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
-    else
+    if (!Exists(_rwResourceListPath))
         _rwResourceListReady = true;
+    else if (_isStoreSittingOut)
+        _rwResourceListReady = _resources.IsReadWriteResourceListUnread = true;
+    else
+        Fetch(_rwResourceListUri, &BundleChecker::ParseReadWriteResourceList);
     Fetch(_roResourceListUri, &BundleChecker::ParseReadOnlyResourceList);
 }
 
@@ -364,6 +366,7 @@ void ResourceMod::BundleChecker::ParseReadWriteResourceList(const std::string&, 
     if (bytes.empty() && !message.empty()) {
         Log::Warning("Read write resources list load error, {0}", message);
         if (IsDamage(fault)) DeleteStoreFile(_rwResourceListPath);
+        _resources.IsReadWriteResourceListUnread = fault == engine::FileFault::OutOfReach;
     } else if (!bytes.empty() && !ParseResourceList(bytes, false)) {
         Log::Warning("Read write resources list is invalid.");
         DeleteStoreFile(_rwResourceListPath);
@@ -436,13 +439,15 @@ void ResourceMod::BundleChecker::StandIn(const CheckInfo& info) {
 
 // What is not a file where the store keeps a bundle that is to be fetched or removed (a folder, a
 // named pipe, a link) would stand in the way of every download of it, at every start, and is no
-// copy to delete: it is set aside once, and the bundle is then fetched as a missing one.
+// copy to delete: it is set aside once, and the bundle is then fetched as a missing one. So is a
+// link in the place of a folder on the way, which leads out of the store.
 void ResourceMod::BundleChecker::ClearPlace(const CheckInfo& info, const StoreFiles& stored) {
     const std::string& name = info.BundleName.ToString();
     const bool isFetched =
         info.Status() == CheckStatus::NeedUpdate || info.Status() == CheckStatus::NeedUpdateDelay;
     if ((!isFetched && !info.NeedRemove()) || !stored.MayHold(name)) return;
     const std::string path = _resources.ReadWriteFile(name);
+    if (!ClearTheWay(_resources.ReadWritePath, path)) return;
     if (info.NeedRemove())
         DeleteStoreFile(path);
     else

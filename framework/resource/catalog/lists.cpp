@@ -163,6 +163,32 @@ void DeleteStoreFile(const std::string& path) {
     fs::remove(path, ignored);
 }
 
+bool ClearTheWay(const std::string& store, const std::string& path) {
+    const fs::path within = fs::path(path).lexically_relative(store);
+    fs::path folder = store;
+    for (auto part = within.begin(); part != within.end() && std::next(part) != within.end();
+         ++part) {
+        folder /= *part;
+        std::error_code unseen;
+        const fs::file_type type = fs::symlink_status(folder, unseen).type();
+        if (type == fs::file_type::not_found) return true;
+        if (type != fs::file_type::symlink) continue;
+        try {
+            if (const auto aside = engine::MoveAside(folder, "unreadable"))
+                Log::Warning("'{0}' is set aside as '{1}' (it is a link, not a folder).",
+                             folder.string(), *aside);
+            return true;
+        } catch (const std::system_error& inTheWay) {
+            Log::Warning(
+                "'{0}' is in the way: it is a link, not a folder, and it cannot be set "
+                "aside: {1}.",
+                folder.string(), inTheWay.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 void RecoverResourceList(const std::string& path) {
     std::error_code ignored;
     // Never in the place of anything: a link that leads nowhere, or what cannot be looked at now.

@@ -87,4 +87,10 @@ bool SetAsideWhatIsNotAFile(const std::string& path,
 /// Deletes the file of a store at `path`; what is not a file there is set aside instead.
 void DeleteStoreFile(const std::string& path);
 
+/// Sets aside a link that stands in the place of a folder of the store at `store` on the way to
+/// `path`, with a warning: what it leads to lies outside the store, and is not a download's to
+/// replace nor a copy to delete. Whether the way is clear; false, after a warning, when the link
+/// cannot be moved.
+bool ClearTheWay(const std::string& store, const std::string& path);
+
 }  // namespace Bastrel

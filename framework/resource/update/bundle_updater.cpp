@@ -63,8 +63,10 @@ void ResourceMod::BundleUpdater::OnDownloadUpdate(const DownloadMod::UpdateEvent
 }
 
 void ResourceMod::BundleUpdater::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
-    const Running* running = Find(e.TaskId);
-    if (!running || RejectIfTooLong(e.TaskId, e.Length)) return;
+    Running* running = Find(e.TaskId);
+    if (!running) return;
+    running->landed = true;
+    if (RejectIfTooLong(e.TaskId, e.Length)) return;
     const UpdateInfo info = running->info;
     try {
         // Once in the resource list it counts as current, and would never be fetched again.
@@ -91,7 +93,8 @@ void ResourceMod::BundleUpdater::OnDownloadFailure(const DownloadMod::FailureEve
     auto ended = _updating.extract(e.TaskId);
     if (!ended) return;
     UpdateInfo& info = ended.mapped().info;
-    DeleteDownload(info);
+    // One that failed before it landed left nothing of its own: what is there is kept.
+    if (ended.mapped().landed) DeleteDownload(info);
     if (info.RetryCount < _resources.BundleUpdateRetryCount()) {
         ++info.RetryCount;
         return AddBundleToUpdate(std::move(info));
@@ -124,12 +127,12 @@ void ResourceMod::BundleUpdater::DeleteDownload(const UpdateInfo& info) {
         GenerateReadWriteResourceList();
     }
     // What is not a file there is no download, and is set aside rather than deleted.
-    DeleteStoreFile(info.Path);
+    if (ClearTheWay(_resources.ReadWritePath, info.Path)) DeleteStoreFile(info.Path);
 }
 
+// A store list that was not read at this start is kept, not written after each success.
 void ResourceMod::BundleUpdater::GenerateReadWriteResourceList() const {
-    WriteResourceList(_resources.ReadWriteFile(ResourceListFilename),
-                      _resources.ReadWriteBundleInfos);
+    _resources.WriteReadWriteResourceList();
 }
 
 }  // namespace Bastrel

@@ -40,6 +40,7 @@ private:
     struct Running {
         UpdateInfo info;
         bool rejected = false;  ///< Its failure is on its way, and no other report counts.
+        bool landed = false;    ///< Its file is in its place.
     };
 
     /// Null unless that download is this updater's, and still counts.

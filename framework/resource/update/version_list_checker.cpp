@@ -53,7 +53,8 @@ bool Checker::DoCheck(int latestVersion, uint32_t latestVersionListCrc, int leng
     } else if (IsLatest(*read.bytes, latestVersion, latestVersionListCrc)) {
         return false;
     }
-    std::remove(path.c_str());
+    // What is not a file there (a folder, a named pipe, a link) is no list, and is set aside.
+    DeleteStoreFile(path);
     return true;
 }
 
@@ -112,15 +113,20 @@ void Checker::DoUpdate(uint32_t crc, int length) {
 void Checker::OnDownloadSuccess(const DownloadMod::SuccessEventArgs& e) {
     if (e.TaskId != _taskId) return;
     const auto wrong = WrongSize(e.Path);
-    // A download that cannot be read back cannot be verified, and must not stand as the list.
+    // A download that cannot be read back cannot be verified, and is no success.
     const engine::FileBytes read =
         wrong ? engine::FileBytes{}
               : engine::ReadFileWithin(e.Path, engine::WebRequest::kMostBytesByDefault);
     const uint32_t crc = read.bytes ? ChecksumOf(*read.bytes) : 0;
     if (read.bytes && crc == _crc) return _resources.OnVersionListUpdateSuccess(e.Path, e.Uri);
-    std::remove(e.Path.c_str());
+    // One that only cannot be read back now may be whole, and the check judges it by its bytes.
+    const bool isOutOfReach = read.fault == engine::FileFault::OutOfReach;
+    if (!isOutOfReach) DeleteStoreFile(e.Path);
     const std::string message =
         wrong ? "The version list is wrong. " + *wrong
+        : isOutOfReach
+            ? engine::Format("The version list cannot be read now, and is kept as it is: {0}.",
+                             read.reason)
         : !read.bytes
             ? engine::Format("The version list cannot be read: {0}.", read.reason)
             : engine::Format("Latest version list crc error, need '{0:X8}', file hash is '{1:X8}'.",

@@ -248,6 +248,20 @@ TEST_F(BundleCheck, AStoreListThatLacksAnAssetOfTheShippedOneIsNotUsedForIt) {
     }
 }
 
+// The store's list of copies is not read while its version list sits out, and what it names is of
+// that build: it is kept, not written over by what this start knows of the store.
+TEST_F(BundleCheck, TheStoreListOfAVersionListThatSitsOutIsKept) {
+    Ship(VersionList(1, 1, Holding("art", "", {"icon"})), "KQR\3" + Int(0));
+    stage->dataDir.Write("version.dat", VersionList(2, 1, Holding("art", "", {"logo"})));
+    const std::string copies = "KQR\3" + Int(1) + Copy("art", "", 2);
+    stage->dataDir.Write("list.dat", copies);
+    ASSERT_TRUE(stage->Check());
+    EXPECT_EQ(stage->log.Take("Read write version list is not used at this start"), 1);
+    stage->resources.WriteReadWriteResourceList();
+    EXPECT_EQ(stage->log.Take("Read write resources list was not read at this start"), 1);
+    EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()), copies);
+}
+
 TEST_F(BundleCheck, AListCutShortAnywhereIsReportedAndOnlyTheShippedVersionListIsFatal) {
     const std::string versionList = VersionList(7, 2, kRecords);
     for (size_t size = 0; size < versionList.size(); ++size) {
@@ -479,6 +493,31 @@ TEST_F(BundleCheck, WhatIsNotAFileWhereABundleIsFetchedOrRemovedIsSetAsideNotDel
                 stage->dataDir / (std::string(file) + ".unreadable-1"))));
         }
         EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+    }
+}
+
+// A link to a store list is read as the list; when it is found damaged, the link is set aside, and
+// what it leads to is left as it is.
+TEST_F(BundleCheck, ALinkToAStoreListFoundDamagedIsSetAsideAndItsFileKept) {
+    const TempDir outside;
+    outside.Write("damaged", "KQ");
+    for (const char* place : {"version.dat", "list.dat"}) {
+        SCOPED_TRACE(place);
+        Ship(VersionList(1, 1, Record("art", "", 2)), "KQR\3" + Int(1) + Copy("art", "", 2));
+        std::filesystem::create_symlink(outside / "damaged", stage->dataDir / place);
+        ASSERT_TRUE(stage->Check());
+        const bool isList = place == std::string_view("list.dat");
+        EXPECT_EQ(stage->log.Take(isList ? "Read write resources list is invalid."
+                                         : "Read write version list is invalid"),
+                  1);
+        EXPECT_EQ(stage->log.Take("Parse resource list exception"), isList ? 1 : 0);
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' (it is a link, "
+                                         "not a file).",
+                                         stage->dataDir / place)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::is_symlink(stage->dataDir / (std::string(place) + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "damaged").value()), "KQ");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/in_the_way.h"
 #include "tests/support/patience.h"
+#include "tests/support/read_fault.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/store_files.h"
 #include "tests/support/web_server.h"
@@ -53,6 +54,14 @@ protected:
     std::string ServedFile(const std::string& name) const {
         return std::string(
             engine::AsText(engine::ReadFile(servedDir + "/bundles/" + name + ".dat").value()));
+    }
+
+    /// The copies that the served build's resource list names.
+    ByBundle<BundleCopy> ServedCopies() const {
+        ByBundle<BundleCopy> copies;
+        ReadResourceList(engine::AsBytes(ServedFile("list")),
+                         [&](const BundleName& name, BundleCopy copy) { copies[name] = copy; });
+        return copies;
     }
 
     void Serve(const std::string& name, Response& response) {
@@ -236,9 +245,7 @@ TEST_F(Updates, CanBeFinishedFromWhateverAKillLeaves) {
 }
 
 TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const BundleName red{"deep/red", ""};
     std::string damaged = ServedFile("deep/red");
     damaged.back() ^= 1;
@@ -267,6 +274,49 @@ TEST_F(Updates, ADownloadThatFailsItsChecksumGivesWayOnceToTheShippedCopy) {
                                                  "The bundle"),
                   1);
         EXPECT_FALSE(std::filesystem::exists(stage->dataDir / "deep/red.dat"));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
+                  "KQR\3\0\0\0\0"s);
+    }
+}
+
+// A copy that gives way for good leaves the store, but what is not a file in its place is no copy:
+// a link to damaged bytes, or what comes there once the check has found a whole one. It is set
+// aside, and what a link leads to is left as it is.
+TEST_F(Updates, WhatIsNotAFileWhereACopyGivesWayForGoodIsSetAsideNotDeleted) {
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
+    const BundleName red{"deep/red", ""};
+    std::string damaged = ServedFile("deep/red");
+    damaged.back() ^= 1;
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    outside.Write("red.dat", damaged);
+    std::vector<InTheWay> things = {
+        {"a link to damaged bytes",
+         [&](const auto& path) { std::filesystem::create_symlink(outside / "red.dat", path); },
+         "it is a link, not a file"}};
+    for (InTheWay& thing : ThingsInTheWay(outside)) things.push_back(std::move(thing));
+    for (const InTheWay& thing : things) {
+        SCOPED_TRACE(thing.what);
+        const TempDir store;
+        store.Write("version.dat", ServedFile("version"));
+        store.Write("deep/red.dat", ServedFile("deep/red"));
+        WriteResourceList(store / "list.dat", {{red, servedCopies.at(red)}});
+        Restart(store.Path());
+        const std::string place = stage->dataDir / "deep/red.dat";
+        const bool isThereAtTheCheck = &thing == &things.front();
+        if (isThereAtTheCheck) std::filesystem::remove(place), thing.make(place);
+        EXPECT_EQ(Check().UpdateCount, 1);
+        if (!isThereAtTheCheck) std::filesystem::remove(place), thing.make(place);
+
+        EXPECT_EQ(Text("red") + Text("red"), "build 1build 1");
+        EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"), 1);
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", place,
+                                         thing.reason)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(place + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "red.dat").value()), damaged);
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
         EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()),
                   "KQR\3\0\0\0\0"s);
     }
@@ -305,9 +355,7 @@ TEST_F(Updates, AnAssetThatFailsInADownloadThatIsNotShippedCostsOnlyItself) {
 // the way of every download of it, and is no copy to delete: it is set aside once, whether the
 // store's list names the bundle or not, and the download takes its place.
 TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownload) {
-    ByBundle<BundleCopy> servedCopies;
-    ReadResourceList(engine::AsBytes(ServedFile("list")),
-                     [&](const BundleName& name, BundleCopy copy) { servedCopies[name] = copy; });
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
     const BundleName red{"deep/red", ""};
     const TempDir outside;
     outside.Write("file", "the player's");
@@ -346,6 +394,34 @@ TEST_F(Updates, WhatIsNotAFileWhereTheStoreKeepsABundleIsSetAsideOnceForItsDownl
             EXPECT_EQ(stage->log.Take("is set aside"), 0);
         }
     }
+}
+
+// A link in the place of one of the store's folders leads out of the store: what it leads to is
+// neither written over by a download nor deleted as a copy. It is set aside once.
+TEST_F(Updates, ALinkInThePlaceOfAFolderOfTheStoreIsSetAsideOnce) {
+    const ByBundle<BundleCopy> servedCopies = ServedCopies();
+    const TempDir outside;
+    outside.Write("red.dat", "the player's");
+    outside.Write("gone.dat", "the player's too");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    WriteResourceList(store / "list.dat", {{{"deep/red", ""}, servedCopies.at({"deep/red", ""})},
+                                           {{"deep/gone", ""}, {16, 1}}});
+    Restart(store.Path());
+    std::filesystem::create_directory_symlink(outside.Path(), stage->dataDir / "deep");
+
+    EXPECT_EQ(Check().RemovedCount, 2);
+    EXPECT_EQ(stage->log.Take("The bundle 'deep/red' in the read-write store is dropped"), 1);
+    EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' (it is a link, not "
+                                     "a folder).",
+                                     stage->dataDir / "deep")),
+              1);
+    stage->resources.UpdateBundles();
+    FinishUpdate();
+    EXPECT_EQ(Text("red"), "build 2");
+    EXPECT_TRUE(std::filesystem::is_symlink(stage->dataDir / "deep.unreadable-1"));
+    EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "red.dat").value()), "the player's");
+    EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "gone.dat").value()), "the player's too");
 }
 
 TEST_F(Updates, AVersionListOfTheWrongSizeIsNeverReadWholeNorKept) {
@@ -399,6 +475,111 @@ TEST_F(Updates, AVersionListDownloadThatFailsKeepsTheListThatIsThere) {
         EXPECT_EQ(engine::ReadFile(stage->dataDir / "version.dat"),
                   engine::Bytes(list.begin(), list.end()));
     }
+}
+
+// What is not a file where the version list goes is no list to delete: it is set aside once, by
+// the check or, for a link that leads nowhere, which the check takes for no list, by the download.
+TEST_F(Updates, WhatIsNotAFileAtTheVersionListIsSetAsideOnceNotDeleted) {
+    const TempDir outside;
+    outside.Write("file", "the player's");
+    for (const InTheWay& thing : ThingsInTheWay(outside)) {
+        SCOPED_TRACE(thing.what);
+        Restart(TempDir().Path());
+        const std::string place = stage->dataDir / "version.dat";
+        thing.make(place);
+
+        EXPECT_TRUE(FetchVersionList());
+        EXPECT_EQ(stage->log.Take(Format("'{0}' is set aside as '{0}.unreadable-1' ({1}).", place,
+                                         thing.reason)),
+                  1);
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(place + ".unreadable-1")));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(place).value()), ServedFile("version"));
+        EXPECT_EQ(engine::AsText(engine::ReadFile(outside / "file").value()), "the player's");
+        EXPECT_FALSE(FetchVersionList());
+    }
+}
+
+// The store's list of its copies that could not be read at this start may be whole: a download is
+// never listed in its place, which would leave out every copy that it names.
+TEST_F(Updates, AStoreListThatCouldNotBeReadIsNeverRewrittenOver) {
+    const std::string served = ServedFile("list");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    store.Write("list.dat", served);
+    Restart(store.Path());
+    const std::string list = stage->dataDir / "list.dat";
+    {
+        const ReadFault fault(list, 1, ReadFault::kForGood);
+        EXPECT_GT(Check().UpdateCount, 0);
+        EXPECT_GT(ReadFault::Reads(), 0);
+        stage->resources.UpdateBundles();
+        FinishUpdate();
+    }
+    EXPECT_EQ(stage->log.Take("Read write resources list load error"), 1);
+    EXPECT_EQ(stage->log.Take("Read write resources list was not read at this start, and is kept"),
+              1);
+    EXPECT_EQ(Text("red"), "build 2");
+    EXPECT_EQ(engine::AsText(engine::ReadFile(list).value()), served);
+    EXPECT_FALSE(std::filesystem::exists(list + ".bak"));
+
+    // What it names is served again, but the bundles of levels, which were never fetched.
+    Restart(stage->dataDir.Path());
+    EXPECT_EQ(Check().UpdateCount, 0);
+    EXPECT_EQ(stage->log.Take("Its file is missing."), 2);
+    EXPECT_EQ(Text("red"), "build 2");
+}
+
+// A download that fails leaves nothing of its own where it would land: what is there is no
+// download of it, as the copy that a list that could not be read names, and is kept.
+TEST_F(Updates, ABundleDownloadThatFailsKeepsWhatIsInItsPlace) {
+    const std::string red = ServedFile("deep/red");
+    const TempDir store;
+    store.Write("version.dat", ServedFile("version"));
+    store.Write("list.dat", ServedFile("list"));
+    store.Write("deep/red.dat", red);
+    Restart(store.Path());
+    faults = {Fault::NotFound, Fault::NotFound, Fault::NotFound, Fault::NotFound};
+    const Heard<BundleUpdateFailureEventArgs> failures;
+    {
+        const ReadFault fault(stage->dataDir / "list.dat", 1, ReadFault::kForGood);
+        Check();
+        stage->resources.UpdateBundles();
+        FinishUpdate();
+    }
+    EXPECT_EQ(stage->log.Take("Read write resources list"), 2);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Name, "deep/red");
+    EXPECT_EQ(engine::ReadFile(stage->dataDir / "deep/red.dat"),
+              engine::Bytes(red.begin(), red.end()));
+
+    Restart(stage->dataDir.Path());
+    EXPECT_EQ(Check().UpdateCount, 0);
+    EXPECT_EQ(stage->log.Take("Its file is missing."), 2);
+    EXPECT_EQ(Text("red"), "build 2");
+}
+
+// A downloaded list that cannot be read back now cannot be verified, and the download fails; but
+// it is no list found damaged, and may be the latest: it is kept for the check to judge.
+TEST_F(Updates, AVersionListDownloadThatCannotBeReadBackIsKept) {
+    Restart(TempDir().Path());
+    const std::string list = ServedFile("version");
+    const uint32_t crc = ResourceMod::VersionListChecker::ChecksumOf(engine::AsBytes(list));
+    const std::string place = stage->dataDir / "version.dat";
+    const Heard<VersionListUpdateSuccessEventArgs> successes;
+    const Heard<VersionListUpdateFailureEventArgs> failures;
+    std::optional<ReadFault> fault;
+    stage->resources.VersionListUpdate(crc);
+    ASSERT_TRUE(Eventually(*stage, [&] {
+        if (!fault && std::filesystem::exists(place)) fault.emplace(place, 1, ReadFault::kForGood);
+        return !successes.empty() || !failures.empty();
+    }));
+    EXPECT_GT(ReadFault::Reads(), 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Message,
+              "The version list cannot be read now, and is kept as it is: Input/output error.");
+    fault.reset();
+    EXPECT_EQ(engine::ReadFile(place), engine::Bytes(list.begin(), list.end()));
 }
 
 // A local list that the player may not read now, as one downloaded by another user, may be the
