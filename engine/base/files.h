@@ -88,7 +88,19 @@ struct FileBytes {
 };
 
 /// The whole file, when it is a regular file of at most `mostBytes`; a larger one is not read.
+/// One that there is not enough memory for now is out of reach.
 FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
+
+/// How far a file was read through.
+struct FileReadThrough {
+    std::optional<size_t> size;  ///< Bytes read, to its end; nothing when it could not be read.
+    std::string reason;          ///< As ReadFileWithin tells it.
+    FileFault fault = FileFault::None;
+};
+
+/// Reads the file at `path` through to its end, in pieces of which one is held at a time however
+/// large it is: whether every byte of it can be read now.
+FileReadThrough ReadThrough(const std::string& path);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
 /// new. The new content goes into a file of its own, made as PATH.partial: never one that is there

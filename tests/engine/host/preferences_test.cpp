@@ -695,3 +695,111 @@ TEST_F(StoredPreferences, WhatCannotBeSetAsideBesideASaveEndsTheStart) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A store that another program keeps with a journal, made by `older`, and the journal that a kill
+/// of it leaves while `newest` is written: the store holds pages of `newest`, and the journal,
+/// which is hot, the pages that undo them.
+void SaveWithAHotJournal(const std::string& store, const char* older, const char* newest) {
+    Sql(store, older);
+    const pid_t other = fork();
+    if (other == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(store.c_str(), &database);
+        sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(database, newest, nullptr, nullptr, nullptr);
+        sqlite3_db_cacheflush(database);
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+    ASSERT_TRUE(fs::exists(store + "-journal"));
+}
+
+// What a damaged save asks for may be more memory than there is, which SQLite answers as "out of
+// memory": it is damage all the same, set aside as any other. Here a hot journal says that the
+// store held 2^31 pages, 8 TiB, before; in a folder closed to writes only memory can take it.
+TEST_F(StoredPreferences, ADamagedSaveThatAsksForMoreMemoryThanThereIsIsSetAside) {
+    const PlayersFolder own;
+    const std::string store = own / "preferences.db";
+    SaveWithAHotJournal(store,
+                        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO preferences VALUES('level', 1)",
+                        "UPDATE preferences SET value = 2 WHERE key = 'level'");
+    Overwrite(store + "-journal", 16, "\x7f\xff\xff\xff");
+    const auto before = FilesOfTheSave(store);
+    const auto closeToWrites = [&](bool closed) {
+        for (const std::string& file : {store, store + "-journal"})
+            chmod(file.c_str(), closed ? 0444 : 0644);
+        chmod(own.Path().c_str(), closed ? 0555 : 0755);
+    };
+    const Played played = AsAPlayer(own, [&] {
+        closeToWrites(true);
+        LogWatch watch;
+        const Host host({.dataDir = own.Path()});
+        return !Preferences::Has("level") && watch.Take("The saved game cannot be read") == 1;
+    });
+    closeToWrites(false);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
+    EXPECT_EQ(FilesOfTheSave(store), before);
+}
+
+/// A store whose pages are damaged, as SQLite finds them, padded with nothing to `bytes`.
+void DamagedSaveOf(const std::string& store, off_t bytes) {
+    Sql(store,
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO preferences VALUES('gold', 2)");
+    Overwrite(store, 4096, std::string(64, 'x'));
+    ASSERT_EQ(truncate(store.c_str(), bytes), 0);
+}
+
+// A save too large to be read into memory is read through in pieces instead: a read that fails
+// there leaves it as it is, and only one read whole is damaged. The same for a save that memory
+// cannot hold now.
+TEST_F(StoredPreferences, ASaveThatMemoryCannotHoldIsDamagedOnlyWhereEveryByteCanBeRead) {
+    const off_t tooLarge = (off_t{256} << 20) + 1;
+    const struct {
+        const char* what;
+        off_t bytes;
+        std::function<void(const std::string& store)> inside;  ///< In the game's process.
+        const char* reason;  ///< Why it is out of reach; none where it is set aside.
+    } cases[] = {
+        {"too large, read whole", tooLarge, [](const auto&) {}, nullptr},
+        {"too large, with reads that fail", tooLarge,
+         [](const auto& store) { new ReadFault(store, 1, ReadFault::kForGood); },
+         "Input/output error"},
+#ifndef __SANITIZE_ADDRESS__  // Its shadow of the address space is larger than any limit.
+        {"more than memory holds", off_t{96} << 20,
+         [](const auto&) {
+             long pages = 0;
+             std::ifstream("/proc/self/statm") >> pages;
+             const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (48 << 20);
+             const rlimit limit{room, room};
+             setrlimit(RLIMIT_AS, &limit);
+         },
+         "not enough memory"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        DamagedSaveOf(store, c.bytes);
+        EXPECT_TRUE(EndsWithin(30, [&] {
+            c.inside(store);
+            try {
+                PreferenceFile(own.Path()).Read();
+            } catch (const std::runtime_error& failure) {
+                return c.reason && Contains(failure.what(), store) &&
+                       Contains(failure.what(), c.reason);
+            }
+            return !c.reason && log.Take("The saved game cannot be read") == 1;
+        })) << c.what;
+        EXPECT_EQ(fs::exists(store), c.reason != nullptr) << c.what;
+        EXPECT_EQ(fs::exists(store + ".unreadable-1"), c.reason == nullptr) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
