@@ -160,12 +160,16 @@ FileReadThrough ReadThrough(const std::string& path) {
     const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
     if (!opened) return {.reason = opened.reason, .fault = opened.fault};
     Bytes piece(kPieceBytes);
-    for (size_t done = 0;;) {
-        const ssize_t got = read(opened.file.Get(), piece.data(), piece.size());
+    for (off_t at = 0;;) {
+        // A hole holds nothing that a read could fail on: only what is written is read.
+        const off_t data = lseek(opened.file.Get(), at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) return {.size = opened.size};
+        if (data >= 0) at = data;
+        const ssize_t got = pread(opened.file.Get(), piece.data(), piece.size(), at);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {.reason = std::strerror(errno), .fault = FileFault::OutOfReach};
-        if (got == 0) return {.size = done};
-        done += static_cast<size_t>(got);
+        if (got == 0) return {.size = static_cast<size_t>(at)};
+        at += got;
     }
 }
 

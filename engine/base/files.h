@@ -93,13 +93,14 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
 
 /// How far a file was read through.
 struct FileReadThrough {
-    std::optional<size_t> size;  ///< Bytes read, to its end; nothing when it could not be read.
+    std::optional<size_t> size;  ///< Its bytes, to its end; nothing when it could not be read.
     std::string reason;          ///< As ReadFileWithin tells it.
     FileFault fault = FileFault::None;
 };
 
 /// Reads the file at `path` through to its end, in pieces of which one is held at a time however
-/// large it is: whether every byte of it can be read now.
+/// large it is: whether every byte of it can be read now. Its holes, which hold nothing written,
+/// are passed over.
 FileReadThrough ReadThrough(const std::string& path);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
