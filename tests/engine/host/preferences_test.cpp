@@ -801,5 +801,30 @@ TEST_F(StoredPreferences, ASaveThatMemoryCannotHoldIsDamagedOnlyWhereEveryByteCa
     }
 }
 
+/// Writes the fuzzer's seeds of the save, from small saves as the game and another program leave
+/// them. Run by hand.
+TEST(SaveSeeds, DISABLED_Make) {
+    const auto seed = [](const std::string& name, const std::string& store, char beside,
+                         const char* suffix) {
+        const Bytes save = ReadFile(store).value();
+        ByteWriter writer;
+        writer.Write(static_cast<uint8_t>(beside));
+        writer.WriteCount(save.size());
+        writer.Append(save);
+        if (suffix) writer.Append(ReadFile(store + suffix).value());
+        WriteFile("tests/fuzz/corpus/save/" + name, writer.bytes);
+    };
+    const TempDir sound, logged, journaled;
+    PreferenceFile(sound.Path()).Write({{"level", int64_t{3}}, {"name", "Ada"}}, {"level", "name"});
+    seed("sound", sound / "preferences.db", 0, nullptr);
+    SaveWithALog(logged.Path(), {{"level", int64_t{1}}, {"gold", 2.5}}, {{"level", int64_t{2}}});
+    seed("with-a-log", logged / "preferences.db", 1, "-wal");
+    SaveWithAHotJournal(journaled / "preferences.db",
+                        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO preferences VALUES('level', 1), ('gold', 10)",
+                        "UPDATE preferences SET value = 2 WHERE key = 'level'");
+    seed("with-a-hot-journal", journaled / "preferences.db", 2, "-journal");
+}
+
 }  // namespace
 }  // namespace engine
