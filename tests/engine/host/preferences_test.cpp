@@ -17,8 +17,8 @@
 #include "engine/host/preference_file.h"
 #include "engine/host/preference_file_layer.h"
 #include "tests/support/child_process.h"
+#include "tests/support/failing_reads.h"
 #include "tests/support/in_the_way.h"
-#include "tests/support/read_fault.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -470,49 +470,70 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndNothingIsLostWhenItClears) {
     EXPECT_EQ(Preferences::GetInt("new0") + Preferences::GetInt("new2"), 2);
 }
 
-// A read that fails says nothing of what the save holds. Once, it passes when the save is read
-// again; for good, the save is out of reach, and left as it is.
+// A read that fails says nothing of what the save holds. Each read that a start makes of the save
+// or of its log fails in turn, once and for good: in a folder open to writes, where SQLite's own
+// ways read the save, and in one closed to them, where only memory can. Once, it passes when
+// another way reads the save again, or else the next start does; for good, the save is out of
+// reach, and left as it is.
 TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
-    enum Outcome { kPlayed = 0, kOther = 1, kLeftAsItIs = 3 };
-    for (const std::string file : {"", "-wal"}) {
-        for (int first = 1; first <= 16; ++first) {
-            for (const int count : {1, ReadFault::kForGood}) {
-                const std::string what = "read " + std::to_string(first) + " of preferences.db" +
-                                         file + (count == 1 ? " once" : " for good");
-                const TempDir own;
+    enum Outcome { kPlayed, kOther, kLeftAsItIs };
+    struct Start {
+        Outcome outcome = kOther;
+        int reads = 0;   ///< Of the file whose reads fail.
+        int failed = 0;  ///< Of those reads.
+        std::string notHere;
+    };
+    // Long enough for pages of its own, which the log does not hold.
+    const std::string board(20'000, 'c');
+    std::vector<std::string> notShown;
+    int playedInMemory = 0;
+    for (const bool closed : {false, true}) {
+        for (const std::string file : {"", "-wal"}) {
+            const auto start = [&](int at, bool forGood, const std::string& what) {
+                const PlayersFolder own;
                 const std::string store = own / "preferences.db";
-                // Long enough for pages of its own, which the log does not hold.
-                const std::string board(20'000, 'c');
                 SaveWithALog(own.Path(),
                              {{"level", int64_t{1}}, {"gold", int64_t{10}}, {"board", board}},
                              {{"level", int64_t{2}}});
+                // Without the log's index, which a folder closed to writes cannot have made.
+                if (closed) fs::remove(store + "-shm");
                 const auto before = FilesOfTheSave(store);
-                const pid_t game = fork();
-                if (game == 0) {
-                    alarm(10);
-                    const ReadFault fault(store + file, first, count);
+                const auto closeToWrites = [&](bool close) {
+                    for (const std::string& path : {store, store + "-wal"})
+                        chmod(path.c_str(), close ? 0444 : 0644);
+                    chmod(own.Path().c_str(), close ? 0555 : 0755);
+                };
+                int told[2];
+                EXPECT_EQ(pipe(told), 0);
+                const auto game = [&] {
+                    if (closed) closeToWrites(true);
+                    const FailingReadsHere fault({store + file, at, EIO, forGood});
+                    Outcome outcome = kOther;
                     try {
                         const Host host({.dataDir = own.Path()});
                         const bool newest = Preferences::GetInt("level") == 2 &&
                                             Preferences::GetInt("gold") == 10 &&
                                             Preferences::GetString("board") == board;
-                        _exit(newest ? kPlayed : kOther);
+                        outcome = newest ? kPlayed : kOther;
                     } catch (const std::runtime_error& failure) {
                         const std::string_view error = failure.what();
-                        _exit(Contains(error, store) && Contains(error, "Input/output error")
-                                  ? kLeftAsItIs
-                                  : kOther);
+                        if (Contains(error, store) && Contains(error, "Input/output error"))
+                            outcome = kLeftAsItIs;
                     }
-                }
-                int status = 0;
-                waitpid(game, &status, 0);
-                ASSERT_TRUE(WIFEXITED(status)) << what;
-                if (count == 1) {
-                    EXPECT_EQ(WEXITSTATUS(status), kPlayed) << what;
-                } else {
-                    EXPECT_NE(WEXITSTATUS(status), kOther) << what;
-                }
-                if (WEXITSTATUS(status) == kLeftAsItIs) {
+                    const int result[] = {outcome, FailingReadsHere::Reads(),
+                                          FailingReadsHere::Failed()};
+                    return write(told[1], result, sizeof result) == sizeof result;
+                };
+                const Played played =
+                    closed ? AsAPlayer(own, game) : Played{.done = EndsWithin(10, game)};
+                close(told[1]);
+                int result[3] = {kOther, 0, 0};
+                const bool heard = read(told[0], result, sizeof result) == sizeof result;
+                close(told[0]);
+                closeToWrites(false);
+                if (!played.notHere.empty()) return Start{.notHere = played.notHere};
+                EXPECT_TRUE(played.done && heard) << what;
+                if (result[0] == kLeftAsItIs) {
                     EXPECT_EQ(FilesOfTheSave(store), before) << what;
                 }
                 EXPECT_FALSE(fs::exists(store + ".unreadable-1")) << what;
@@ -520,9 +541,35 @@ TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
                 EXPECT_EQ(Preferences::GetInt("level"), 2) << what;
                 EXPECT_EQ(Preferences::GetInt("gold"), 10) << what;
                 EXPECT_EQ(Preferences::GetString("board"), board) << what;
+                return Start{static_cast<Outcome>(result[0]), result[1], result[2]};
+            };
+            const std::string where = (closed ? " in a folder closed to writes" : "");
+            // A fault that is never met counts the reads of a start.
+            const Start clean = start(1'000'000, false, "preferences.db" + file + where);
+            if (!clean.notHere.empty()) {
+                notShown.push_back(clean.notHere);
+                continue;
+            }
+            EXPECT_EQ(clean.outcome, kPlayed) << file << where;
+            EXPECT_GT(clean.reads, 0) << file << where;
+            for (int at = 1; at <= clean.reads; ++at) {
+                for (const bool forGood : {false, true}) {
+                    const std::string what =
+                        fmt::format("read {} of preferences.db{} {}{}", at, file,
+                                    forGood ? "for good" : "once", where);
+                    const Start failing = start(at, forGood, what);
+                    EXPECT_GT(failing.failed, 0) << what;
+                    EXPECT_NE(failing.outcome, kOther) << what;
+                    if (!forGood && !closed) {
+                        EXPECT_EQ(failing.outcome, kPlayed) << what;
+                    }
+                    if (closed && failing.outcome == kPlayed) ++playedInMemory;
+                }
             }
         }
     }
+    if (!notShown.empty()) GTEST_SKIP() << "Not shown here: " << notShown.front();
+    EXPECT_GT(playedInMemory, 0);
 }
 
 // The log beside a save holds its newest writes: one that cannot be opened now ends the start, as
@@ -768,7 +815,9 @@ TEST_F(StoredPreferences, ASaveThatMemoryCannotHoldIsDamagedOnlyWhereEveryByteCa
     } cases[] = {
         {"too large, read whole", tooLarge, [](const auto&) {}, nullptr},
         {"too large, with reads that fail", tooLarge,
-         [](const auto& store) { new ReadFault(store, 1, ReadFault::kForGood); },
+         [](const auto& store) {
+             new FailingReadsHere({.path = store, .forGood = true});  // For the rest of the run.
+         },
          "Input/output error"},
 #ifndef __SANITIZE_ADDRESS__  // Its shadow of the address space is larger than any limit.
         {"more than memory holds", off_t{96} << 20,
