@@ -850,6 +850,62 @@ TEST_F(StoredPreferences, ASaveThatMemoryCannotHoldIsDamagedOnlyWhereEveryByteCa
     }
 }
 
+// In a folder closed to writes only memory can take in what a journal or a log beside the save
+// holds, and it takes it in as SQLite does on disk: a hot journal is rolled back, and a log is read
+// up to its first damaged frame. The files are left as they are.
+TEST_F(StoredPreferences, WhatIsBesideASaveIsTakenInInMemoryAsOnDisk) {
+    const struct {
+        const char* what;
+        const char* beside;
+        std::function<void(const std::string& folder)> make;
+        PreferenceValues read;
+    } cases[] = {
+        {"a hot journal",
+         "-journal",
+         [](const std::string& folder) {
+             SaveWithAHotJournal(folder + "/preferences.db",
+                                 "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                                 "INSERT INTO preferences VALUES('level', 1), ('gold', 10)",
+                                 "UPDATE preferences SET value = 2 WHERE key = 'level';"
+                                 "DELETE FROM preferences WHERE key = 'gold'");
+         },
+         {{"level", int64_t{1}}, {"gold", int64_t{10}}}},
+        {"a log whose last frame is damaged",
+         "-wal",
+         [](const std::string& folder) {
+             SaveWithALog(folder, {{"level", int64_t{1}}, {"gold", int64_t{10}}},
+                          {{"level", int64_t{2}}});
+             const std::string log = folder + "/preferences.db-wal";
+             fs::remove(log.substr(0, log.size() - 4) + "-shm");
+             Overwrite(log, static_cast<std::streamoff>(fs::file_size(log)) - 100, "damage");
+         },
+         {{"level", int64_t{1}}, {"gold", int64_t{10}}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool closed : {true, false}) {
+            const PlayersFolder own;
+            const std::string store = own / "preferences.db";
+            c.make(own.Path());
+            const auto before = FilesOfTheSave(store);
+            const auto closeToWrites = [&](bool close) {
+                for (const std::string& path : {store, store + c.beside})
+                    chmod(path.c_str(), close ? 0444 : 0644);
+                chmod(own.Path().c_str(), close ? 0555 : 0755);
+            };
+            const Played played = AsAPlayer(own, [&] {
+                if (closed) closeToWrites(true);
+                return PreferenceFile(own.Path()).Read() == c.read;
+            });
+            closeToWrites(false);
+            if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+            EXPECT_TRUE(played.done) << c.what << (closed ? " in memory" : " on disk");
+            if (closed) {
+                EXPECT_EQ(FilesOfTheSave(store), before) << c.what;
+            }
+        }
+    }
+}
+
 /// Writes the fuzzer's seeds of the save, from small saves as the game and another program leave
 /// them. Run by hand.
 TEST(SaveSeeds, DISABLED_Make) {
