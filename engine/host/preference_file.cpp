@@ -261,6 +261,15 @@ size_t ReadStoreThrough(const std::string& store, const std::string& beside) {
     return bytes;
 }
 
+/// What SQLite finds damaged in the pages of the store, as "Page 2: free space corruption";
+/// nothing when they are sound.
+std::string DamageOfPages(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    const std::string found = check.Step() ? check.Text(0) : "ok";
+    if (found == "ok") return "";
+    return found.substr(found.rfind('\n') + 1);  // After "*** in database main ***".
+}
+
 }  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -451,6 +460,18 @@ PreferenceValues PreferenceFile::ReadInEachWay() {
             }
             std::string otherShape;
             PreferenceValues values = ReadRows(otherShape);
+            // Damaged pages refuse writes into them, or undo a table made anew there. Only memory
+            // tells them from reads that failed.
+            if (const std::string damage = DamageOfPages(m_Database.get()); !damage.empty()) {
+                if (way != Way::InMemory) throw StoreFailure(Kind::MayBeDamage, damage);
+                m_Database.reset();
+                m_InTheWay = m_Reshaping = true;
+                Console::Warning(
+                    fmt::format("The saved game is damaged ({}). Its values are read, "
+                                "and it is set aside as they are saved anew.",
+                                damage));
+                return values;
+            }
             m_Database.reset();
             if (!otherShape.empty()) KeepACopyToMakeAnew(otherShape);
             return values;
@@ -555,8 +576,8 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
         };
         if (m_Reshaping) {
             // In the same transaction as the values, so that a kill leaves one table or the other.
-            Execute(m_Database.get(),
-                    m_ShapeKind == "view" ? "DROP VIEW preferences" : "DROP TABLE preferences");
+            Execute(m_Database.get(), m_ShapeKind == "view" ? "DROP VIEW IF EXISTS preferences"
+                                                            : "DROP TABLE IF EXISTS preferences");
             Execute(m_Database.get(), kCreateTable);
             for (const auto& [key, value] : values) store(key);
         } else {

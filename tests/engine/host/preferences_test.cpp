@@ -906,6 +906,42 @@ TEST_F(StoredPreferences, WhatIsBesideASaveIsTakenInInMemoryAsOnDisk) {
     }
 }
 
+// A save that reads, but whose pages SQLite finds damaged, refuses writes into them, or is undone
+// by them: its values are played, and it is set aside as they are saved anew.
+TEST_F(StoredPreferences, ASaveReadFromDamagedPagesIsPlayedAndSavedAnew) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"the game's table",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada')"},
+        {"a table of another shape",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, note);"
+         "INSERT INTO preferences VALUES('gold', 2, 'x'), ('name', 'Ada', NULL)"},
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        Sql(store, c.sql);
+        Overwrite(store, 4096 + 1, "\x0f\xf0");  // A free block past the end of the page.
+        {
+            Host host({.dataDir = own.Path()});
+            EXPECT_EQ(log.Take("Page 2: free space corruption"), 1) << c.what;
+            EXPECT_EQ(Preferences::GetInt("gold"), 2) << c.what;
+            Preferences::SetInt("gold", 3);
+            host.Frame();
+            EXPECT_EQ(log.Take("Progress cannot be saved"), 0) << c.what;
+        }
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("gold"), 3) << c.what;
+        EXPECT_EQ(Preferences::GetString("name"), "Ada") << c.what;
+        EXPECT_EQ(Sql(store + ".unreadable-1", "SELECT value FROM preferences WHERE key = 'gold'"),
+                  "2")
+            << c.what;
+    }
+}
+
 /// Writes the fuzzer's seeds of the save, from small saves as the game and another program leave
 /// them. Run by hand.
 TEST(SaveSeeds, DISABLED_Make) {
