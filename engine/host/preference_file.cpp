@@ -261,10 +261,10 @@ size_t ReadStoreThrough(const std::string& store, const std::string& beside) {
     return bytes;
 }
 
-/// What SQLite finds damaged in the pages of the store, as "Page 2: free space corruption";
-/// nothing when they are sound.
+/// What SQLite finds damaged in the pages of the store or in its index, as "Page 2: free space
+/// corruption"; nothing when they are sound.
 std::string DamageOfPages(sqlite3* database) {
-    Statement check(database, "PRAGMA quick_check(1)");
+    Statement check(database, "PRAGMA integrity_check(1)");
     const std::string found = check.Step() ? check.Text(0) : "ok";
     if (found == "ok") return "";
     return found.substr(found.rfind('\n') + 1);  // After "*** in database main ***".
@@ -460,8 +460,9 @@ PreferenceValues PreferenceFile::ReadInEachWay() {
             }
             std::string otherShape;
             PreferenceValues values = ReadRows(otherShape);
-            // Damaged pages refuse writes into them, or undo a table made anew there. Only memory
-            // tells them from reads that failed.
+            // Damaged pages refuse writes into them, or undo a table made anew there, and a damaged
+            // index has a write replace another key's row. Only memory tells them from reads that
+            // failed.
             if (const std::string damage = DamageOfPages(m_Database.get()); !damage.empty()) {
                 if (way != Way::InMemory) throw StoreFailure(Kind::MayBeDamage, damage);
                 m_Database.reset();

@@ -34,8 +34,8 @@ public:
     /// also makes it say, the files are read again into memory and judged there, and what reads
     /// there is played; a store too large for memory is read through in pieces instead. What SQLite
     /// finds no memory for is damage only where the memory that reading the store takes is there.
-    /// A store that reads, but whose pages SQLite finds damaged, is played with a warning, and set
-    /// aside as the next Write makes it anew with every value.
+    /// A store that reads, but whose pages or index SQLite finds damaged, is played with a
+    /// warning, and set aside as the next Write makes it anew with every value.
     /// A table of another shape is read within bounds (100 000 rows, 64 MiB, twenty million of
     /// SQLite's steps: past them it is damaged), with a warning, the last value of each key
     /// counting; a copy of the file is kept aside, and the next Write makes the table anew. Throws
