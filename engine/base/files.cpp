@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -213,7 +214,14 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
     if (opened.size > mostBytes)
         return {.reason = "it has " + std::to_string(opened.size) + " bytes, more than " +
                           std::to_string(mostBytes)};
-    Bytes bytes(opened.size);
+    Bytes bytes;
+    try {
+        bytes.resize(opened.size);
+    } catch (const std::bad_alloc&) {
+        return {.reason =
+                    "there is not enough memory for its " + std::to_string(opened.size) + " bytes",
+                .fault = FileFault::OutOfReach};
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = read(opened.file.Get(), bytes.data() + done, bytes.size() - done);
@@ -224,6 +232,24 @@ FileBytes ReadFileWithin(const std::string& path, size_t mostBytes) {
     }
     bytes.resize(done);
     return {.bytes = std::move(bytes)};
+}
+
+FileReadThrough ReadThrough(const std::string& path) {
+    constexpr size_t kPieceBytes = size_t{1} << 20;
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened) return {.reason = opened.reason, .fault = opened.fault};
+    Bytes piece(kPieceBytes);
+    for (off_t at = 0;;) {
+        // A hole holds nothing that a read could fail on: only what is written is read.
+        const off_t data = lseek(opened.file.Get(), at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) return {.size = opened.size};
+        if (data >= 0) at = data;
+        const ssize_t got = pread(opened.file.Get(), piece.data(), piece.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {.reason = std::strerror(errno), .fault = FileFault::OutOfReach};
+        if (got == 0) return {.size = static_cast<size_t>(at)};
+        at += got;
+    }
 }
 
 // O_CREAT | O_EXCL makes a file of its own on every file system, never through a link. An unnamed

@@ -101,11 +101,24 @@ struct FileBytes {
 };
 
 /// The whole file, when it is a regular file of at most `mostBytes`; a larger one is not read.
+/// One that there is not enough memory for now is out of reach.
 FileBytes ReadFileWithin(const std::string& path, size_t mostBytes);
 
 /// Makes the file at `path`, which must name nothing, in one step, as WriteFile does; what is
 /// there, or comes there meanwhile, is never written over: std::system_error then says so.
 void WriteNewFile(const std::string& path, ByteView bytes);
+
+/// How far a file was read through.
+struct FileReadThrough {
+    std::optional<size_t> size;  ///< Its bytes, to its end; nothing when it could not be read.
+    std::string reason;          ///< As ReadFileWithin tells it.
+    FileFault fault = FileFault::None;
+};
+
+/// Reads the file at `path` through to its end, in pieces of which one is held at a time however
+/// large it is: whether every byte of it can be read now. Its holes, which hold nothing written,
+/// are passed over.
+FileReadThrough ReadThrough(const std::string& path);
 
 /// Replaces the file in one step, making its folders first: a kill leaves the old content or the
 /// new. The new content goes into a file of its own, made as PATH.partial: never one that is there

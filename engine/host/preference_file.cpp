@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -39,6 +41,9 @@ public:
         /// SQLite finds the bytes damaged, as it also does when one of its reads fails: only the
         /// bytes read again tell.
         MayBeDamage,
+        /// SQLite found no memory for what it read: memory may be short, or damaged bytes ask for
+        /// more than any memory holds. Only the bytes, and the memory to spare for them, tell.
+        WantsMemory,
         OutOfReach,
         Locked,  ///< Held by another program: no way of reading may pass by its lock.
     };
@@ -53,6 +58,7 @@ StoreFailure FailureOf(sqlite3* database, int status) {
     using enum StoreFailure::Kind;
     const int error = database ? sqlite3_system_errno(database) : 0;
     const std::string words = database ? sqlite3_errmsg(database) : sqlite3_errstr(status);
+    if (status == SQLITE_IOERR_NOMEM) return {WantsMemory, words};
     switch (status & 0xff) {
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
@@ -60,7 +66,7 @@ StoreFailure FailureOf(sqlite3* database, int status) {
             return {OutOfReach, error ? std::strerror(error) : words};
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return {Locked, "another program is using it"};
-        case SQLITE_NOMEM:
+        case SQLITE_NOMEM: return {WantsMemory, words};
         case SQLITE_FULL:
         case SQLITE_PERM:
         case SQLITE_AUTH:
@@ -135,7 +141,21 @@ constexpr int kMostChecks = 20'000;
 constexpr const char* kBeside[] = {"-wal", "-shm", "-journal"};
 
 /// A save's files are read into memory up to this; the game's own take a few KiB.
-constexpr size_t kMostBytesInMemory = size_t{256} << 20;
+constexpr size_t kMostBytesInMemory = StoreInMemory::kMostBytes;
+
+/// Reading a store takes no more memory than its bytes and this, whatever its damage asks for.
+constexpr size_t kMemoryToSpareBesideAStore = size_t{64} << 20;
+
+/// Whether the memory that reading a store of `bytes` takes cannot be had now. It is only taken
+/// for a moment, and never touched.
+bool MemoryIsShort(size_t bytes) {
+    const size_t room =
+        std::min(bytes, SIZE_MAX - kMemoryToSpareBesideAStore) + kMemoryToSpareBesideAStore;
+    void* taken = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (taken == MAP_FAILED) return true;
+    munmap(taken, room);
+    return false;
+}
 
 std::string Quoted(std::string_view name) {
     std::string quoted = "\"";
@@ -185,25 +205,63 @@ PreferenceValues ReadWithinBounds(sqlite3* database, const std::string& select, 
     return values;
 }
 
-/// The bytes of the store at `store` and of its log and journal beside `beside`, as the file
-/// helpers read them. Nothing when one is too large to be held in memory. Throws StoreFailure when
-/// one cannot be read now.
-std::optional<std::map<std::string, Bytes>> ReadStoreBytes(const std::string& store,
-                                                           const std::string& beside) {
-    std::map<std::string, Bytes> files;
+/// The files of the store at `store`, and its log and journal beside `beside`, by what follows
+/// the store's name: "", "-wal", "-journal". What is missing beside it is left out.
+template <class Take>
+void EachFileOfTheStore(const std::string& store, const std::string& beside, const Take& take) {
     for (const char* suffix : {"", "-wal", "-journal"}) {
         const std::string path = *suffix ? beside + suffix : store;
         // SQLite never follows a link beside a store.
         const OpenedFile opened = OpenRegularFile(path, O_RDONLY | (*suffix ? O_NOFOLLOW : 0));
         if (opened.fault == FileFault::Missing && *suffix) continue;
-        if (opened && opened.size > kMostBytesInMemory) return std::nullopt;
-        FileBytes read = opened ? ReadFileWithin(path, kMostBytesInMemory) : FileBytes{};
-        if (!read.bytes)
+        if (!opened)
             throw StoreFailure(StoreFailure::Kind::OutOfReach,
-                               fmt::format("'{}': {}", path, opened ? read.reason : opened.reason));
-        files.emplace(suffix, std::move(*read.bytes));
+                               fmt::format("'{}': {}", path, opened.reason));
+        take(suffix, path, opened.size);
     }
+}
+
+/// The bytes of the store and of the files beside it, as the file helpers read them. Nothing when
+/// one is too large to be held in memory. Throws StoreFailure when one cannot be read now.
+std::optional<std::map<std::string, Bytes>> ReadStoreBytes(const std::string& store,
+                                                           const std::string& beside) {
+    std::map<std::string, Bytes> files;
+    bool tooLarge = false;
+    EachFileOfTheStore(store, beside,
+                       [&](const char* suffix, const std::string& path, size_t size) {
+                           tooLarge = tooLarge || size > kMostBytesInMemory;
+                           if (tooLarge) return;
+                           FileBytes read = ReadFileWithin(path, kMostBytesInMemory);
+                           if (!read.bytes)
+                               throw StoreFailure(StoreFailure::Kind::OutOfReach,
+                                                  fmt::format("'{}': {}", path, read.reason));
+                           files.emplace(suffix, std::move(*read.bytes));
+                       });
+    if (tooLarge) return std::nullopt;
     return files;
+}
+
+/// Reads the store and the files beside it through, in pieces, as the file helpers read them; the
+/// bytes that they hold. Throws StoreFailure when one cannot be read now.
+size_t ReadStoreThrough(const std::string& store, const std::string& beside) {
+    size_t bytes = 0;
+    EachFileOfTheStore(store, beside, [&](const char*, const std::string& path, size_t) {
+        const FileReadThrough read = ReadThrough(path);
+        if (!read.size)
+            throw StoreFailure(StoreFailure::Kind::OutOfReach,
+                               fmt::format("'{}': {}", path, read.reason));
+        bytes += *read.size;
+    });
+    return bytes;
+}
+
+/// What SQLite finds damaged in the pages of the store or in its index, as "Page 2: free space
+/// corruption"; nothing when they are sound.
+std::string DamageOfPages(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    const std::string found = check.Step() ? check.Text(0) : "ok";
+    if (found == "ok") return "";
+    return found.substr(found.rfind('\n') + 1);  // After "*** in database main ***".
 }
 
 }  // namespace
@@ -328,6 +386,8 @@ PreferenceValues PreferenceFile::Read() {
         CheckWhatIsBeside();
         try {
             return ReadInEachWay();
+        } catch (const std::bad_alloc&) {
+            ThrowOutOfReach("there is not enough memory to read it");
         } catch (const StoreFailure& found) {
             if (found.kind != StoreFailure::Kind::Damage &&
                 found.kind != StoreFailure::Kind::MayBeDamage)
@@ -349,20 +409,35 @@ PreferenceValues PreferenceFile::Read() {
 }
 
 // The first way is SQLite's own, beside other programs; the second still reads a sound store on a
-// full disk and in a read-only folder, where no index of the log can be made. The last reads the
-// bytes as the file helpers read them, and so tells a read that failed from damage, which is what
-// SQLite finds in bytes read whole. Throws StoreFailure when no way reads it.
+// full disk, where no index of the log can be made. The last reads the bytes as the file helpers
+// read them, and so tells a read that failed from damage, which is what SQLite finds in bytes read
+// whole; it is also what reads a store with a log in a folder closed to writes, where the first
+// cannot make the log's index and the second cannot take the log, opened only for reading, as its
+// own. Throws StoreFailure when no way reads it.
 PreferenceValues PreferenceFile::ReadInEachWay() {
     enum class Way { Shared, Exclusive, InMemory };
+    using Kind = StoreFailure::Kind;
+    const auto shortOfMemory = [] {
+        return StoreFailure(Kind::OutOfReach, "there is not enough memory to read it");
+    };
     std::optional<StoreFailure> failure;
     for (const Way way : {Way::Shared, Way::Exclusive, Way::InMemory}) {
         std::optional<StoreInMemory> inMemory;
+        size_t bytesInMemory = 0;
         try {
             if (way == Way::InMemory) {
                 auto files = ReadStoreBytes(m_Path, m_Beside);
-                // What SQLite found stands for a store too large to hold, which is none of the
-                // game's.
-                if (!files) break;
+                if (!files) {
+                    // A store too large to hold, which is none of the game's, is read through
+                    // instead: where every byte can be read, and memory is to spare, what SQLite
+                    // found is in its bytes.
+                    const size_t bytes = ReadStoreThrough(m_Path, m_Beside);
+                    if (failure && failure->kind == Kind::WantsMemory)
+                        failure.emplace(MemoryIsShort(bytes) ? shortOfMemory()
+                                                             : Damage(failure->what()));
+                    break;
+                }
+                for (const auto& [suffix, bytes] : *files) bytesInMemory += bytes.size();
                 inMemory.emplace(std::move(*files));
                 sqlite3* database = nullptr;
                 const int status = inMemory->Open(&database);
@@ -379,19 +454,39 @@ PreferenceValues PreferenceFile::ReadInEachWay() {
             }
             std::string otherShape;
             PreferenceValues values = ReadRows(otherShape);
+            // Damaged pages refuse writes into them, or undo a table made anew there, and a damaged
+            // index has a write replace another key's row. Only memory tells them from reads that
+            // failed.
+            if (const std::string damage = DamageOfPages(m_Database.get()); !damage.empty()) {
+                if (way != Way::InMemory) throw StoreFailure(Kind::MayBeDamage, damage);
+                m_Database.reset();
+                m_InTheWay = m_Reshaping = true;
+                Console::Warning(
+                    fmt::format("The saved game is damaged ({}). Its values are read, "
+                                "and it is set aside as they are saved anew.",
+                                damage));
+                return values;
+            }
             m_Database.reset();
             if (!otherShape.empty()) KeepACopyToMakeAnew(otherShape);
             return values;
         } catch (const StoreFailure& found) {
             m_Database.reset();
-            using Kind = StoreFailure::Kind;
-            // Bytes in memory fail to read only for what they hold.
-            const bool inBytes = way == Way::InMemory && found.kind == Kind::MayBeDamage;
+            // Bytes in memory fail to read only for what they hold, or for want of the memory
+            // that reading them takes.
+            const bool inMemoryShort = way == Way::InMemory && found.kind == Kind::WantsMemory &&
+                                       MemoryIsShort(bytesInMemory);
+            const bool inBytes =
+                way == Way::InMemory && (found.kind == Kind::MayBeDamage ||
+                                         (found.kind == Kind::WantsMemory && !inMemoryShort));
             if (found.kind == Kind::Damage || inBytes) throw Damage(found.what());
             // Another program's lock ends the search: the last way would pass by it, and read
             // what may be half written.
             if (found.kind == Kind::Locked) throw;
-            if (!failure || found.kind == Kind::MayBeDamage || way == Way::InMemory)
+            if (inMemoryShort)
+                failure.emplace(shortOfMemory());
+            else if (!failure || found.kind == Kind::MayBeDamage ||
+                     found.kind == Kind::WantsMemory || way == Way::InMemory)
                 failure.emplace(found);
         }
     }
@@ -485,8 +580,8 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
         };
         if (m_Reshaping) {
             // In the same transaction as the values, so that a kill leaves one table or the other.
-            Execute(m_Database.get(),
-                    m_ShapeKind == "view" ? "DROP VIEW preferences" : "DROP TABLE preferences");
+            Execute(m_Database.get(), m_ShapeKind == "view" ? "DROP VIEW IF EXISTS preferences"
+                                                            : "DROP TABLE IF EXISTS preferences");
             Execute(m_Database.get(), kCreateTable);
             for (const auto& [key, value] : values) store(key);
         } else {

@@ -32,16 +32,20 @@ public:
     /// Nothing, with a warning, when the file is damaged; it is then set aside. Damage is only what
     /// is found in bytes read whole: where SQLite finds the store damaged, which a read that failed
     /// also makes it say, the files are read again into memory and judged there, and what reads
-    /// there is played. A table of another shape is read within bounds (100 000 rows, 64 MiB,
-    /// twenty million of SQLite's steps: past them it is damaged), with a warning, the last value
-    /// of each key counting; a copy of the file is kept aside, and the next Write makes the table
-    /// anew. Throws std::runtime_error, naming the file and the system's reason, when it or a file
-    /// beside it cannot be opened or read now: no permission, no descriptors left, an I/O error,
-    /// another program's lock, something in the way that cannot be set aside.
+    /// there is played; a store too large for memory is read through in pieces instead. What SQLite
+    /// finds no memory for is damage only where the memory that reading the store takes is there.
+    /// A store that reads, but whose pages or index SQLite finds damaged, is played with a
+    /// warning, and set aside as the next Write makes it anew with every value.
+    /// A table of another shape is read within bounds (100 000 rows, 64 MiB, twenty million of
+    /// SQLite's steps: past them it is damaged), with a warning, the last value of each key
+    /// counting; a copy of the file is kept aside, and the next Write makes the table anew. Throws
+    /// std::runtime_error, naming the file and the system's reason, when it or a file beside it
+    /// cannot be opened or read now: no permission, no descriptors left, an I/O error, not enough
+    /// memory, another program's lock, something in the way that cannot be set aside.
     PreferenceValues Read();
 
-    /// After a Read of a table of another shape, until a Write has made it anew with every value
-    /// that it is given, whatever changed.
+    /// After a Read of a table of another shape, or of damaged pages, until a Write has made it
+    /// anew with every value that it is given, whatever changed.
     bool IsToBeMadeAnew() const { return m_Reshaping; }
 
     /// Stores the `changed` keys, all or none; those not in `values` are deleted. Throws

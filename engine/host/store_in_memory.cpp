@@ -49,6 +49,8 @@ int Read(sqlite3_file* file, void* into, int amount, sqlite3_int64 offset) {
 
 int Write(sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset) try {
     Bytes& bytes = BytesOf(file);
+    if (offset < 0 || amount < 0 || offset > sqlite3_int64{StoreInMemory::kMostBytes} - amount)
+        return SQLITE_IOERR_NOMEM;
     const auto end = static_cast<size_t>(offset) + amount;
     if (bytes.size() < end) bytes.resize(end);
     std::memcpy(bytes.data() + offset, from, amount);

@@ -14,6 +14,10 @@ namespace engine {
 /// so a store that fails to read here is damaged in the bytes given.
 class StoreInMemory {
 public:
+    /// A file grows to at most this. A write past it, as damaged bytes may ask for (a journal that
+    /// says the store held terabytes), fails as one that found no memory for it.
+    static constexpr size_t kMostBytes = size_t{256} << 20;
+
     /// `files` by what follows the store's name: "" for the store itself, "-wal", "-journal".
     explicit StoreInMemory(std::map<std::string, Bytes> files);
     ~StoreInMemory();

@@ -25,7 +25,7 @@ const struct {
 } kReaders[] = {
     {"picture", FuzzPicture}, {"sound", FuzzSound},   {"texture", FuzzTexture},
     {"bundle", FuzzBundle},   {"tables", FuzzTables}, {"lists", FuzzLists},
-    {"bson", FuzzBson},       {"json", FuzzJson},
+    {"bson", FuzzBson},       {"json", FuzzJson},     {"save", FuzzSave},
 };
 
 const fs::path kCorpus = "tests/fuzz/corpus";

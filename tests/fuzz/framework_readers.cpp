@@ -22,33 +22,13 @@
 #include "framework/resource/resource_events.h"
 #include "framework/resource/resource_mod.h"
 #include "tests/fuzz/readers.h"
+#include "tests/fuzz/scratch_folder.h"
 
 namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
-
-/// A folder of this process's own, emptied for each input.
-class Scratch {
-public:
-    explicit Scratch(std::string_view name)
-        : m_Path(fs::temp_directory_path() /
-                 Format("corvane-fuzz-{0}-{1}", name, static_cast<int>(getpid()))) {}
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(m_Path, ignored);
-    }
-
-    const fs::path& Fresh() const {
-        fs::remove_all(m_Path);
-        fs::create_directories(m_Path);
-        return m_Path;
-    }
-
-private:
-    fs::path m_Path;
-};
 
 /// Hears that the bundle check is over.
 struct CheckEnd : Object {
@@ -139,7 +119,7 @@ ENGINE_TYPE(Part, void, Name, Tone, Shown, Small, Byte, Letter, Short, UShort, I
 }  // namespace
 
 int FuzzLists(Input bytes) {
-    static const Scratch shippedFolder("shipped"), storedFolder("stored");
+    static const ScratchFolder shippedFolder("shipped"), storedFolder("stored");
     const fs::path& shipped = shippedFolder.Fresh();
     const fs::path& stored = storedFolder.Fresh();
     WriteFile(shipped / "builtin.bundle", EncodeBundle({}));

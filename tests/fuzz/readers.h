@@ -23,4 +23,9 @@ int FuzzLists(Input bytes);
 int FuzzBson(Input bytes);  ///< Tagged binary values, read as records, lists and maps.
 int FuzzJson(Input bytes);  ///< A JSON text, as the save keeps its records in, read as records.
 
+/// A byte that says what lies beside the save (nothing, its log or its journal, by its remainder
+/// of 3), a 32-bit length, and the save of that length followed by what lies beside it: read as a
+/// start reads them, then saved on and read again.
+int FuzzSave(Input bytes);
+
 }  // namespace fuzz

@@ -1,137 +1,114 @@
-// A library to preload into a game that a test starts, so that reads of one file fail as a disk
-// fails: the read with the number FAILING_READS_AT of the file FAILING_READS_PATH, counted from 1
-// over every descriptor open on it, fails with the errno FAILING_READS_ERRNO (EIO by default),
-// and with FAILING_READS_FOR_GOOD=1 every read after it too. Each failure says so on standard
-// error, so that a test knows that its fault was met. Opening the file, and reading anything else,
-// go on as they would.
+// Reads of one file that fail as a disk fails. The file is the one at the path when the fault is
+// armed, known by its device and inode, so that no other spelling of its path, and no rename,
+// escapes it; its reads are counted from then on, from 1, over every descriptor open on it. The
+// read with the number `at` fails with the errno chosen, and with `forGood` every read after it.
+// The first failure says so on standard error, so that a test knows that its fault was met.
+//
+// The same code serves twice. Within the test program, its read, pread and pread64 stand before
+// the C library's for every library that it loads, SQLite included, and a FailingReadsHere arms
+// it. Preloaded into a game that a test starts, it is armed by the environment: FAILING_READS_PATH,
+// FAILING_READS_AT, FAILING_READS_ERRNO (EIO by default) and FAILING_READS_FOR_GOOD=1.
 //
 // It calls the system itself rather than the next library's functions, whose lookup allocates
-// what the leak sanitizer would report, and its state outlives the program's statics, since
-// files are opened and closed as those are destroyed.
+// what the leak sanitizer would report, and its state outlives the program's statics, since files
+// are read as those are destroyed.
 
-#include <fcntl.h>
+#include "tests/support/failing_reads.h"
+
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <set>
-#include <string>
+#include <stdexcept>
 
 namespace {
 
 struct Fault {
-    std::string path;
+    std::atomic<bool> armed = false;
+    dev_t device = 0;
+    ino_t inode = 0;
     long at = 0;
     int error = EIO;
     bool forGood = false;
+    char path[4096] = {};
+    std::atomic<long> reads = 0;
+    std::atomic<long> failed = 0;
 };
 
-const Fault& TheFault() {
-    static const Fault& fault = *new Fault([] {
-        Fault read;
-        if (const char* path = std::getenv("FAILING_READS_PATH")) read.path = path;
-        if (const char* at = std::getenv("FAILING_READS_AT")) read.at = std::atol(at);
-        if (const char* error = std::getenv("FAILING_READS_ERRNO")) read.error = std::atoi(error);
-        if (const char* forGood = std::getenv("FAILING_READS_FOR_GOOD"))
-            read.forGood = std::strcmp(forGood, "1") == 0;
-        return read;
-    }());
+Fault& TheFault() {
+    static Fault& fault = *new Fault;
     return fault;
 }
 
-// What the game starts, as the sanitizers' symbolizer, runs as it would.
-[[gnu::constructor]] void ForThisProgramOnly() {
-    TheFault();
-    unsetenv("LD_PRELOAD");
+/// Arms the fault; false when nothing is at the path.
+bool Arm(const FailingReads& reads) {
+    Fault& fault = TheFault();
+    fault.armed = false;
+    struct stat facts {};
+    if (stat(reads.path.c_str(), &facts) != 0) return false;
+    fault.device = facts.st_dev;
+    fault.inode = facts.st_ino;
+    fault.at = reads.at;
+    fault.error = reads.error;
+    fault.forGood = reads.forGood;
+    std::snprintf(fault.path, sizeof fault.path, "%s", reads.path.c_str());
+    fault.reads = 0;
+    fault.failed = 0;
+    fault.armed = true;
+    return true;
 }
 
-std::mutex& WatchedLock() {
-    static std::mutex& lock = *new std::mutex;
-    return lock;
-}
-std::set<int>& Watched() {
-    static std::set<int>& descriptors = *new std::set<int>;
-    return descriptors;
-}
-std::atomic<long> reads = 0;
-
-int Watch(const char* path, int descriptor) {
-    if (descriptor >= 0 && path && !TheFault().path.empty() && TheFault().path == path) {
-        const std::lock_guard guard(WatchedLock());
-        Watched().insert(descriptor);
-    }
-    return descriptor;
-}
-
-bool IsWatched(int descriptor) {
-    const std::lock_guard guard(WatchedLock());
-    return Watched().contains(descriptor);
+// A game that the environment arms, and what it starts, as the sanitizers' symbolizer, runs as it
+// would.
+[[gnu::constructor]] void ArmedByTheEnvironment() {
+    const char* path = std::getenv("FAILING_READS_PATH");
+    if (!path) return;
+    FailingReads reads{.path = path};
+    if (const char* at = std::getenv("FAILING_READS_AT")) reads.at = std::atoi(at);
+    if (const char* error = std::getenv("FAILING_READS_ERRNO")) reads.error = std::atoi(error);
+    if (const char* forGood = std::getenv("FAILING_READS_FOR_GOOD"))
+        reads.forGood = std::strcmp(forGood, "1") == 0;
+    if (!Arm(reads)) std::fprintf(stderr, "[failing reads] no file to fail at '%s'\n", path);
+    for (const char* name : {"LD_PRELOAD", "FAILING_READS_PATH", "FAILING_READS_AT",
+                             "FAILING_READS_ERRNO", "FAILING_READS_FOR_GOOD"})
+        unsetenv(name);
 }
 
 /// Whether this read of the descriptor is to fail; counts it when it is of the file.
 bool Fails(int descriptor) {
-    if (!IsWatched(descriptor)) return false;
-    const long number = ++reads;
-    const Fault& fault = TheFault();
+    Fault& fault = TheFault();
+    if (!fault.armed) return false;
+    struct stat facts {};
+    if (syscall(SYS_fstat, descriptor, &facts) != 0 || facts.st_dev != fault.device ||
+        facts.st_ino != fault.inode)
+        return false;
+    const long number = ++fault.reads;
     if (number != fault.at && !(fault.forGood && number > fault.at)) return false;
-    std::fprintf(stderr, "[failing reads] read %ld of '%s' fails: %s\n", number, fault.path.c_str(),
-                 std::strerror(fault.error));
+    if (fault.failed++ == 0)
+        std::fprintf(stderr, "[failing reads] read %ld of '%s' fails: %s\n", number, fault.path,
+                     std::strerror(fault.error));
     errno = fault.error;
     return true;
 }
 
-mode_t ModeOf(int flags, va_list& more) {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(more, int)) : 0;
-}
-
-int OpenAt(int folder, const char* path, int flags, mode_t mode) {
-    return Watch(path, static_cast<int>(syscall(SYS_openat, folder, path, flags, mode)));
-}
-
 }  // namespace
 
-// The mode that an open which creates takes after its flags.
-#define MODE_AFTER(flags)                    \
-    va_list more;                            \
-    va_start(more, flags);                   \
-    const mode_t mode = ModeOf(flags, more); \
-    va_end(more)
+FailingReadsHere::FailingReadsHere(const FailingReads& reads) {
+    if (!Arm(reads)) throw std::runtime_error("No file to fail at '" + reads.path + "'");
+}
+
+FailingReadsHere::~FailingReadsHere() { TheFault().armed = false; }
+
+int FailingReadsHere::Reads() { return static_cast<int>(TheFault().reads); }
+
+int FailingReadsHere::Failed() { return static_cast<int>(TheFault().failed); }
 
 extern "C" {
-
-int open(const char* path, int flags, ...) {
-    MODE_AFTER(flags);
-    return OpenAt(AT_FDCWD, path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    MODE_AFTER(flags);
-    return OpenAt(AT_FDCWD, path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...) {
-    MODE_AFTER(flags);
-    return OpenAt(folder, path, flags, mode);
-}
-
-int openat64(int folder, const char* path, int flags, ...) {
-    MODE_AFTER(flags);
-    return OpenAt(folder, path, flags, mode);
-}
-
-int close(int descriptor) {
-    {
-        const std::lock_guard guard(WatchedLock());
-        Watched().erase(descriptor);
-    }
-    return static_cast<int>(syscall(SYS_close, descriptor));
-}
 
 ssize_t read(int descriptor, void* bytes, size_t count) {
     if (Fails(descriptor)) return -1;

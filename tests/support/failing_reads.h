@@ -5,20 +5,36 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
-#include "engine/base/files.h"
-#include "tests/support/temp_dir.h"
-
-/// Reads of one file that fail, as a disk fails: the read with the number `at`, counted from 1
-/// over every descriptor open on the file, and with `forGood` every read after it. Within this
-/// program, read_fault.h does the same.
+/// Reads of one file that fail, as a disk fails: the file at `path` when the fault is armed, known
+/// by what it is, so that another spelling of its path or a rename does not escape it. Its reads
+/// are counted from when the fault is armed, from 1, over every descriptor open on it: the read
+/// with the number `at` fails with `error`, and with `forGood` every read after it. Every reader
+/// is refused alike, the file helpers and SQLite too.
 struct FailingReads {
     std::string path;
     int at = 1;
     int error = EIO;
     bool forGood = false;
+};
+
+/// Arms the fault within this program, from now until it goes. Throws std::runtime_error when
+/// nothing is at the path.
+class FailingReadsHere {
+public:
+    explicit FailingReadsHere(const FailingReads& reads);
+    ~FailingReadsHere();
+    FailingReadsHere(const FailingReadsHere&) = delete;
+
+    /// Reads of the file since the fault was armed, the failed ones too.
+    static int Reads();
+    /// Of those, the ones that failed: none when the fault was never met.
+    static int Failed();
 };
 
 /// How a game played in a program of its own ended, and what it wrote to its standard output
@@ -29,15 +45,17 @@ struct GameRun {
 };
 
 /// Plays `script` in the driver, on the data folder `dataDir`, with failing-reads.so (built beside
-/// the tests from failing_reads.cpp) preloaded to fail `reads`. A game that has not ended after a
-/// minute is ended.
+/// the tests from failing_reads.cpp) preloaded and armed by the environment to fail `reads` from
+/// the game's start. A game that has not ended after a minute is ended.
 inline GameRun PlayWithFailingReads(const std::string& script, const std::string& dataDir,
                                     const FailingReads& reads) {
-    const std::filesystem::path programs =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const TempDir folder;
-    folder.Write("play.drive", script);
-    const std::string output = folder / "output";
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    std::string folder = (fs::temp_directory_path() / "corvane-play-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return {.output = "No folder for the game's files."};
+    const std::string played = folder + "/play.drive";
+    const std::string output = folder + "/output";
+    std::ofstream(played) << script;
     const pid_t game = fork();
     if (game == 0) {
         alarm(60);
@@ -56,14 +74,15 @@ inline GameRun PlayWithFailingReads(const std::string& script, const std::string
             ((sanitizer ? std::string(sanitizer) + ":" : "") + "verify_asan_link_order=0").c_str(),
             1);
         const std::string driver = programs / "corvane-drive";
-        const std::string played = folder / "play.drive";
         execl(driver.c_str(), driver.c_str(), played.c_str(), "--data-dir", dataDir.c_str(),
               nullptr);
         _exit(127);
     }
     int status = 0;
     waitpid(game, &status, 0);
-    const auto bytes = engine::ReadFile(output);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            bytes ? std::string(engine::AsText(*bytes)) : ""};
+    std::ostringstream text;
+    text << std::ifstream(output).rdbuf();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }

@@ -17,8 +17,8 @@
 #include "engine/host/preference_file.h"
 #include "engine/host/preference_file_layer.h"
 #include "tests/support/child_process.h"
+#include "tests/support/failing_reads.h"
 #include "tests/support/in_the_way.h"
-#include "tests/support/read_fault.h"
 #include "tests/support/stage.h"
 #include "tests/support/stat_fault.h"
 
@@ -471,49 +471,70 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndNothingIsLostWhenItClears) {
     EXPECT_EQ(Preferences::GetInt("new0") + Preferences::GetInt("new2"), 2);
 }
 
-// A read that fails says nothing of what the save holds. Once, it passes when the save is read
-// again; for good, the save is out of reach, and left as it is.
+// A read that fails says nothing of what the save holds. Each read that a start makes of the save
+// or of its log fails in turn, once and for good: in a folder open to writes, where SQLite's own
+// ways read the save, and in one closed to them, where only memory can. Once, it passes when
+// another way reads the save again, or else the next start does; for good, the save is out of
+// reach, and left as it is.
 TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
-    enum Outcome { kPlayed = 0, kOther = 1, kLeftAsItIs = 3 };
-    for (const std::string file : {"", "-wal"}) {
-        for (int first = 1; first <= 16; ++first) {
-            for (const int count : {1, ReadFault::kForGood}) {
-                const std::string what = "read " + std::to_string(first) + " of preferences.db" +
-                                         file + (count == 1 ? " once" : " for good");
-                const TempDir own;
+    enum Outcome { kPlayed, kOther, kLeftAsItIs };
+    struct Start {
+        Outcome outcome = kOther;
+        int reads = 0;   ///< Of the file whose reads fail.
+        int failed = 0;  ///< Of those reads.
+        std::string notHere;
+    };
+    // Long enough for pages of its own, which the log does not hold.
+    const std::string board(20'000, 'c');
+    std::vector<std::string> notShown;
+    int playedInMemory = 0;
+    for (const bool closed : {false, true}) {
+        for (const std::string file : {"", "-wal"}) {
+            const auto start = [&](int at, bool forGood, const std::string& what) {
+                const PlayersFolder own;
                 const std::string store = own / "preferences.db";
-                // Long enough for pages of its own, which the log does not hold.
-                const std::string board(20'000, 'c');
                 SaveWithALog(own.Path(),
                              {{"level", int64_t{1}}, {"gold", int64_t{10}}, {"board", board}},
                              {{"level", int64_t{2}}});
+                // Without the log's index, which a folder closed to writes cannot have made.
+                if (closed) fs::remove(store + "-shm");
                 const auto before = FilesOfTheSave(store);
-                const pid_t game = fork();
-                if (game == 0) {
-                    alarm(10);
-                    const ReadFault fault(store + file, first, count);
+                const auto closeToWrites = [&](bool close) {
+                    for (const std::string& path : {store, store + "-wal"})
+                        chmod(path.c_str(), close ? 0444 : 0644);
+                    chmod(own.Path().c_str(), close ? 0555 : 0755);
+                };
+                int told[2];
+                EXPECT_EQ(pipe(told), 0);
+                const auto game = [&] {
+                    if (closed) closeToWrites(true);
+                    const FailingReadsHere fault({store + file, at, EIO, forGood});
+                    Outcome outcome = kOther;
                     try {
                         const Host host({.dataDir = own.Path()});
                         const bool newest = Preferences::GetInt("level") == 2 &&
                                             Preferences::GetInt("gold") == 10 &&
                                             Preferences::GetString("board") == board;
-                        _exit(newest ? kPlayed : kOther);
+                        outcome = newest ? kPlayed : kOther;
                     } catch (const std::runtime_error& failure) {
                         const std::string_view error = failure.what();
-                        _exit(Contains(error, store) && Contains(error, "Input/output error")
-                                  ? kLeftAsItIs
-                                  : kOther);
+                        if (Contains(error, store) && Contains(error, "Input/output error"))
+                            outcome = kLeftAsItIs;
                     }
-                }
-                int status = 0;
-                waitpid(game, &status, 0);
-                ASSERT_TRUE(WIFEXITED(status)) << what;
-                if (count == 1) {
-                    EXPECT_EQ(WEXITSTATUS(status), kPlayed) << what;
-                } else {
-                    EXPECT_NE(WEXITSTATUS(status), kOther) << what;
-                }
-                if (WEXITSTATUS(status) == kLeftAsItIs) {
+                    const int result[] = {outcome, FailingReadsHere::Reads(),
+                                          FailingReadsHere::Failed()};
+                    return write(told[1], result, sizeof result) == sizeof result;
+                };
+                const Played played =
+                    closed ? AsAPlayer(own, game) : Played{.done = EndsWithin(10, game)};
+                close(told[1]);
+                int result[3] = {kOther, 0, 0};
+                const bool heard = read(told[0], result, sizeof result) == sizeof result;
+                close(told[0]);
+                closeToWrites(false);
+                if (!played.notHere.empty()) return Start{.notHere = played.notHere};
+                EXPECT_TRUE(played.done && heard) << what;
+                if (result[0] == kLeftAsItIs) {
                     EXPECT_EQ(FilesOfTheSave(store), before) << what;
                 }
                 EXPECT_FALSE(fs::exists(store + ".unreadable-1")) << what;
@@ -521,9 +542,35 @@ TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
                 EXPECT_EQ(Preferences::GetInt("level"), 2) << what;
                 EXPECT_EQ(Preferences::GetInt("gold"), 10) << what;
                 EXPECT_EQ(Preferences::GetString("board"), board) << what;
+                return Start{static_cast<Outcome>(result[0]), result[1], result[2]};
+            };
+            const std::string where = (closed ? " in a folder closed to writes" : "");
+            // A fault that is never met counts the reads of a start.
+            const Start clean = start(1'000'000, false, "preferences.db" + file + where);
+            if (!clean.notHere.empty()) {
+                notShown.push_back(clean.notHere);
+                continue;
+            }
+            EXPECT_EQ(clean.outcome, kPlayed) << file << where;
+            EXPECT_GT(clean.reads, 0) << file << where;
+            for (int at = 1; at <= clean.reads; ++at) {
+                for (const bool forGood : {false, true}) {
+                    const std::string what =
+                        fmt::format("read {} of preferences.db{} {}{}", at, file,
+                                    forGood ? "for good" : "once", where);
+                    const Start failing = start(at, forGood, what);
+                    EXPECT_GT(failing.failed, 0) << what;
+                    EXPECT_NE(failing.outcome, kOther) << what;
+                    if (!forGood && !closed) {
+                        EXPECT_EQ(failing.outcome, kPlayed) << what;
+                    }
+                    if (closed && failing.outcome == kPlayed) ++playedInMemory;
+                }
             }
         }
     }
+    if (!notShown.empty()) GTEST_SKIP() << "Not shown here: " << notShown.front();
+    EXPECT_GT(playedInMemory, 0);
 }
 
 // The log beside a save holds its newest writes: one that cannot be opened now ends the start, as
@@ -840,6 +887,233 @@ TEST(SettingTheSaveAside, ACopyThatCannotBeWrittenWholeIsNotKept) {
         for (const std::string beside : {"", "-wal", "-shm", "-journal"})
             EXPECT_FALSE(fs::exists(fs::symlink_status(store + ".damaged-1" + beside))) << beside;
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A store that another program keeps with a journal, made by `older`, and the journal that a kill
+/// of it leaves while `newest` is written: the store holds pages of `newest`, and the journal,
+/// which is hot, the pages that undo them.
+void SaveWithAHotJournal(const std::string& store, const char* older, const char* newest) {
+    Sql(store, older);
+    const pid_t other = fork();
+    if (other == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(store.c_str(), &database);
+        sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(database, newest, nullptr, nullptr, nullptr);
+        sqlite3_db_cacheflush(database);
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+    ASSERT_TRUE(fs::exists(store + "-journal"));
+}
+
+// What a damaged save asks for may be more memory than there is, which SQLite answers as "out of
+// memory": it is damage all the same, set aside as any other. Here a hot journal says that the
+// store held 2^31 pages, 8 TiB, before; in a folder closed to writes only memory can take it.
+TEST_F(StoredPreferences, ADamagedSaveThatAsksForMoreMemoryThanThereIsIsSetAside) {
+    const PlayersFolder own;
+    const std::string store = own / "preferences.db";
+    SaveWithAHotJournal(store,
+                        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO preferences VALUES('level', 1)",
+                        "UPDATE preferences SET value = 2 WHERE key = 'level'");
+    Overwrite(store + "-journal", 16, "\x7f\xff\xff\xff");
+    const auto before = FilesOfTheSave(store);
+    const auto closeToWrites = [&](bool closed) {
+        for (const std::string& file : {store, store + "-journal"})
+            chmod(file.c_str(), closed ? 0444 : 0644);
+        chmod(own.Path().c_str(), closed ? 0555 : 0755);
+    };
+    const Played played = AsAPlayer(own, [&] {
+        closeToWrites(true);
+        LogWatch watch;
+        const Host host({.dataDir = own.Path()});
+        return !Preferences::Has("level") && watch.Take("The saved game cannot be read") == 1;
+    });
+    closeToWrites(false);
+    if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+    EXPECT_TRUE(played.done);
+    EXPECT_EQ(FilesOfTheSave(store), before);
+}
+
+/// A store whose pages are damaged, as SQLite finds them, padded with nothing to `bytes`.
+void DamagedSaveOf(const std::string& store, off_t bytes) {
+    Sql(store,
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO preferences VALUES('gold', 2)");
+    Overwrite(store, 4096, std::string(64, 'x'));
+    ASSERT_EQ(truncate(store.c_str(), bytes), 0);
+}
+
+// A save too large to be read into memory is read through in pieces instead: a read that fails
+// there leaves it as it is, and only one read whole is damaged. The same for a save that memory
+// cannot hold now.
+TEST_F(StoredPreferences, ASaveThatMemoryCannotHoldIsDamagedOnlyWhereEveryByteCanBeRead) {
+    const off_t tooLarge = (off_t{256} << 20) + 1;
+    const struct {
+        const char* what;
+        off_t bytes;
+        std::function<void(const std::string& store)> inside;  ///< In the game's process.
+        const char* reason;  ///< Why it is out of reach; none where it is set aside.
+    } cases[] = {
+        {"too large, read whole", tooLarge, [](const auto&) {}, nullptr},
+        {"too large, with reads that fail", tooLarge,
+         [](const auto& store) {
+             new FailingReadsHere({.path = store, .forGood = true});  // For the rest of the run.
+         },
+         "Input/output error"},
+#ifndef __SANITIZE_ADDRESS__  // Its shadow of the address space is larger than any limit.
+        {"more than memory holds", off_t{96} << 20,
+         [](const auto&) {
+             long pages = 0;
+             std::ifstream("/proc/self/statm") >> pages;
+             const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (48 << 20);
+             const rlimit limit{room, room};
+             setrlimit(RLIMIT_AS, &limit);
+         },
+         "not enough memory"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        DamagedSaveOf(store, c.bytes);
+        EXPECT_TRUE(EndsWithin(30, [&] {
+            c.inside(store);
+            try {
+                PreferenceFile(own.Path()).Read();
+            } catch (const std::runtime_error& failure) {
+                return c.reason && Contains(failure.what(), store) &&
+                       Contains(failure.what(), c.reason);
+            }
+            return !c.reason && log.Take("The saved game cannot be read") == 1;
+        })) << c.what;
+        EXPECT_EQ(fs::exists(store), c.reason != nullptr) << c.what;
+        EXPECT_EQ(fs::exists(store + ".unreadable-1"), c.reason == nullptr) << c.what;
+    }
+}
+
+// In a folder closed to writes only memory can take in what a journal or a log beside the save
+// holds, and it takes it in as SQLite does on disk: a hot journal is rolled back, and a log is read
+// up to its first damaged frame. The files are left as they are.
+TEST_F(StoredPreferences, WhatIsBesideASaveIsTakenInInMemoryAsOnDisk) {
+    const struct {
+        const char* what;
+        const char* beside;
+        std::function<void(const std::string& folder)> make;
+        PreferenceValues read;
+    } cases[] = {
+        {"a hot journal",
+         "-journal",
+         [](const std::string& folder) {
+             SaveWithAHotJournal(folder + "/preferences.db",
+                                 "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                                 "INSERT INTO preferences VALUES('level', 1), ('gold', 10)",
+                                 "UPDATE preferences SET value = 2 WHERE key = 'level';"
+                                 "DELETE FROM preferences WHERE key = 'gold'");
+         },
+         {{"level", int64_t{1}}, {"gold", int64_t{10}}}},
+        {"a log whose last frame is damaged",
+         "-wal",
+         [](const std::string& folder) {
+             SaveWithALog(folder, {{"level", int64_t{1}}, {"gold", int64_t{10}}},
+                          {{"level", int64_t{2}}});
+             const std::string log = folder + "/preferences.db-wal";
+             fs::remove(log.substr(0, log.size() - 4) + "-shm");
+             Overwrite(log, static_cast<std::streamoff>(fs::file_size(log)) - 100, "damage");
+         },
+         {{"level", int64_t{1}}, {"gold", int64_t{10}}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool closed : {true, false}) {
+            const PlayersFolder own;
+            const std::string store = own / "preferences.db";
+            c.make(own.Path());
+            const auto before = FilesOfTheSave(store);
+            const auto closeToWrites = [&](bool close) {
+                for (const std::string& path : {store, store + c.beside})
+                    chmod(path.c_str(), close ? 0444 : 0644);
+                chmod(own.Path().c_str(), close ? 0555 : 0755);
+            };
+            const Played played = AsAPlayer(own, [&] {
+                if (closed) closeToWrites(true);
+                return PreferenceFile(own.Path()).Read() == c.read;
+            });
+            closeToWrites(false);
+            if (!played.notHere.empty()) GTEST_SKIP() << played.notHere;
+            EXPECT_TRUE(played.done) << c.what << (closed ? " in memory" : " on disk");
+            if (closed) {
+                EXPECT_EQ(FilesOfTheSave(store), before) << c.what;
+            }
+        }
+    }
+}
+
+// A save that reads, but whose pages SQLite finds damaged, refuses writes into them, or is undone
+// by them: its values are played, and it is set aside as they are saved anew.
+TEST_F(StoredPreferences, ASaveReadFromDamagedPagesIsPlayedAndSavedAnew) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"the game's table",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+         "INSERT INTO preferences VALUES('gold', 2), ('name', 'Ada')"},
+        {"a table of another shape",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, note);"
+         "INSERT INTO preferences VALUES('gold', 2, 'x'), ('name', 'Ada', NULL)"},
+    };
+    for (const auto& c : cases) {
+        const TempDir own;
+        const std::string store = own / "preferences.db";
+        Sql(store, c.sql);
+        Overwrite(store, 4096 + 1, "\x0f\xf0");  // A free block past the end of the page.
+        {
+            Host host({.dataDir = own.Path()});
+            EXPECT_EQ(log.Take("Page 2: free space corruption"), 1) << c.what;
+            EXPECT_EQ(Preferences::GetInt("gold"), 2) << c.what;
+            Preferences::SetInt("gold", 3);
+            host.Frame();
+            EXPECT_EQ(log.Take("Progress cannot be saved"), 0) << c.what;
+        }
+        const Host host({.dataDir = own.Path()});
+        EXPECT_EQ(Preferences::GetInt("gold"), 3) << c.what;
+        EXPECT_EQ(Preferences::GetString("name"), "Ada") << c.what;
+        EXPECT_EQ(Sql(store + ".unreadable-1", "SELECT value FROM preferences WHERE key = 'gold'"),
+                  "2")
+            << c.what;
+    }
+}
+
+/// Writes the fuzzer's seeds of the save, from small saves as the game and another program leave
+/// them. Run by hand.
+TEST(SaveSeeds, DISABLED_Make) {
+    const auto seed = [](const std::string& name, const std::string& store, char beside,
+                         const char* suffix) {
+        const Bytes save = ReadFile(store).value();
+        ByteWriter writer;
+        writer.Write(static_cast<uint8_t>(beside));
+        writer.WriteCount(save.size());
+        writer.Append(save);
+        if (suffix) writer.Append(ReadFile(store + suffix).value());
+        WriteFile("tests/fuzz/corpus/save/" + name, writer.bytes);
+    };
+    const TempDir sound, logged, journaled;
+    PreferenceFile(sound.Path()).Write({{"level", int64_t{3}}, {"name", "Ada"}}, {"level", "name"});
+    seed("sound", sound / "preferences.db", 0, nullptr);
+    SaveWithALog(logged.Path(), {{"level", int64_t{1}}, {"gold", 2.5}}, {{"level", int64_t{2}}});
+    seed("with-a-log", logged / "preferences.db", 1, "-wal");
+    SaveWithAHotJournal(journaled / "preferences.db",
+                        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO preferences VALUES('level', 1), ('gold', 10)",
+                        "UPDATE preferences SET value = 2 WHERE key = 'level'");
+    seed("with-a-hot-journal", journaled / "preferences.db", 2, "-journal");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "framework/resource/update/version_list_checker.h"
 #include "framework/resource/web/web_request_mod.h"
 #include "tests/support/child_process.h"
+#include "tests/support/failing_reads.h"
 #include "tests/support/in_the_way.h"
 #include "tests/support/patience.h"
-#include "tests/support/read_fault.h"
 #include "tests/support/resource_stage.h"
 #include "tests/support/store_files.h"
 #include "tests/support/web_server.h"
@@ -510,9 +510,9 @@ TEST_F(Updates, AStoreListThatCouldNotBeReadIsNeverRewrittenOver) {
     Restart(store.Path());
     const std::string list = stage->dataDir / "list.dat";
     {
-        const ReadFault fault(list, 1, ReadFault::kForGood);
+        const FailingReadsHere fault({.path = list, .forGood = true});
         EXPECT_GT(Check().UpdateCount, 0);
-        EXPECT_GT(ReadFault::Reads(), 0);
+        EXPECT_GT(FailingReadsHere::Failed(), 0);
         stage->resources.UpdateBundles();
         FinishUpdate();
     }
@@ -542,7 +542,7 @@ TEST_F(Updates, ABundleDownloadThatFailsKeepsWhatIsInItsPlace) {
     faults = {Fault::NotFound, Fault::NotFound, Fault::NotFound, Fault::NotFound};
     const Heard<BundleUpdateFailureEventArgs> failures;
     {
-        const ReadFault fault(stage->dataDir / "list.dat", 1, ReadFault::kForGood);
+        const FailingReadsHere fault({.path = stage->dataDir / "list.dat", .forGood = true});
         Check();
         stage->resources.UpdateBundles();
         FinishUpdate();
@@ -568,13 +568,14 @@ TEST_F(Updates, AVersionListDownloadThatCannotBeReadBackIsKept) {
     const std::string place = stage->dataDir / "version.dat";
     const Heard<VersionListUpdateSuccessEventArgs> successes;
     const Heard<VersionListUpdateFailureEventArgs> failures;
-    std::optional<ReadFault> fault;
+    std::optional<FailingReadsHere> fault;
     stage->resources.VersionListUpdate(crc);
     ASSERT_TRUE(Eventually(*stage, [&] {
-        if (!fault && std::filesystem::exists(place)) fault.emplace(place, 1, ReadFault::kForGood);
+        if (!fault && std::filesystem::exists(place))
+            fault.emplace(FailingReads{.path = place, .forGood = true});
         return !successes.empty() || !failures.empty();
     }));
-    EXPECT_GT(ReadFault::Reads(), 0);
+    EXPECT_GT(FailingReadsHere::Failed(), 0);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Message,
               "The version list cannot be read now, and is kept as it is: Input/output error.");
