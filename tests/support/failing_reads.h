@@ -11,16 +11,20 @@
 #include <sstream>
 #include <string>
 
-/// Reads of one file that fail, as a disk fails: the file at `path` when the fault is armed, known
-/// by what it is, so that another spelling of its path or a rename does not escape it. Its reads
-/// are counted from when the fault is armed, from 1, over every descriptor open on it: the read
-/// with the number `at` fails with `error`, and with `forGood` every read after it. Every reader
-/// is refused alike, the file helpers and SQLite too.
+/// Calls on one file that fail, as a disk fails: the file at `path` when the fault is armed, known
+/// by what it is, so that another spelling of its path or a rename does not escape it. The calls
+/// chosen are counted together from when the fault is armed, from 1: the one with the number `at`
+/// fails with `error`, and with `forGood` every one after it. Reads are read and pread over every
+/// descriptor open on the file; looks are stat, lstat, fstatat and statx of a name that comes to it
+/// (lstat of a link to it comes to the link). Every caller is refused alike, the file helpers, the
+/// C++ library and SQLite too.
 struct FailingReads {
+    enum class Calls { Reads, Looks, ReadsAndLooks };
     std::string path;
     int at = 1;
     int error = EIO;
     bool forGood = false;
+    Calls calls = Calls::Reads;
 };
 
 /// Arms the fault within this program, from now until it goes. Throws std::runtime_error when
@@ -31,8 +35,8 @@ public:
     ~FailingReadsHere();
     FailingReadsHere(const FailingReadsHere&) = delete;
 
-    /// Reads of the file since the fault was armed, the failed ones too.
-    static int Reads();
+    /// Calls of the kinds chosen on the file since the fault was armed, the failed ones too.
+    static int Calls();
     /// Of those, the ones that failed: none when the fault was never met.
     static int Failed();
 };
@@ -44,9 +48,9 @@ struct GameRun {
     std::string output;
 };
 
-/// Plays `script` in the driver, on the data folder `dataDir`, with failing-reads.so (built beside
-/// the tests from failing_reads.cpp) preloaded and armed by the environment to fail `reads` from
-/// the game's start. A game that has not ended after a minute is ended.
+/// Plays `script` in the driver, on the data folder `dataDir`, with libfailing-reads.so (built
+/// beside the tests from failing_reads.cpp) preloaded and armed by the environment to fail `reads`
+/// from the game's start. A game that has not ended after a minute is ended.
 inline GameRun PlayWithFailingReads(const std::string& script, const std::string& dataDir,
                                     const FailingReads& reads) {
     namespace fs = std::filesystem;
@@ -67,6 +71,7 @@ inline GameRun PlayWithFailingReads(const std::string& script, const std::string
         setenv("FAILING_READS_AT", std::to_string(reads.at).c_str(), 1);
         setenv("FAILING_READS_ERRNO", std::to_string(reads.error).c_str(), 1);
         setenv("FAILING_READS_FOR_GOOD", reads.forGood ? "1" : "0", 1);
+        setenv("FAILING_READS_CALLS", std::to_string(static_cast<int>(reads.calls)).c_str(), 1);
         // The address sanitizer would have its own library first; the one preloaded goes before.
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         setenv(

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
-#include "tests/support/stat_fault.h"
+#include "tests/support/failing_reads.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -27,9 +27,12 @@ TEST(SetAside, PassesOverANameThatCannotBeLookedAt) {
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
         std::optional<std::string> warning;
         {
-            const StatFault fault(earlier, error);
+            const FailingReadsHere fault({.path = earlier,
+                                          .error = error,
+                                          .forGood = true,
+                                          .calls = FailingReads::Calls::Looks});
             warning = SetAsideIfNotAFile(path, "unreadable");
-            EXPECT_GT(StatFault::Looks(), 0);
+            EXPECT_GT(FailingReadsHere::Failed(), 0);
         }
         EXPECT_EQ(warning, "'" + path + "' is set aside as '" + path +
                                ".unreadable-2' (it is a named pipe, not a file).");

@@ -20,7 +20,6 @@
 #include "tests/support/failing_reads.h"
 #include "tests/support/in_the_way.h"
 #include "tests/support/stage.h"
-#include "tests/support/stat_fault.h"
 
 namespace engine {
 namespace {
@@ -521,7 +520,7 @@ TEST_F(StoredPreferences, AReadThatFailsIsNoDamage) {
                         if (Contains(error, store) && Contains(error, "Input/output error"))
                             outcome = kLeftAsItIs;
                     }
-                    const int result[] = {outcome, FailingReadsHere::Reads(),
+                    const int result[] = {outcome, FailingReadsHere::Calls(),
                                           FailingReadsHere::Failed()};
                     return write(told[1], result, sizeof result) == sizeof result;
                 };
@@ -841,12 +840,19 @@ TEST(SettingTheSaveAside, LandsOnANameFreeForEachFileThatGoesWithIt) {
             thing.make(first + suffix);
             {
                 LogWatch log;
-                std::optional<StatFault> fault;
-                if (thing.lookFails) fault.emplace(first, thing.lookFails);
+                std::optional<FailingReadsHere> fault;
+                if (thing.lookFails)
+                    fault.emplace(FailingReads{.path = first,
+                                               .error = thing.lookFails,
+                                               .forGood = true,
+                                               .calls = FailingReads::Calls::Looks});
                 Host host({.dataDir = own.Path()});
                 EXPECT_EQ(log.Take(save.warning + aside + "'"), 1);
                 Preferences::SetInt("level", 2);
                 host.Frame();
+                if (fault) {
+                    EXPECT_GT(FailingReadsHere::Failed(), 0);
+                }
                 fault.reset();
                 EXPECT_EQ(log.Take("Progress cannot be saved"), 0);
             }

@@ -2,10 +2,10 @@
 
 #include "engine/host/application.h"
 #include "tests/support/child_process.h"
+#include "tests/support/failing_reads.h"
 #include "tests/support/in_the_way.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/resource_stage.h"
-#include "tests/support/stat_fault.h"
 
 namespace Bastrel {
 namespace {
@@ -530,9 +530,11 @@ TEST_F(BundleCheck, ABackupNeverTakesThePlaceOfAListThatCannotBeLookedAt) {
     stage->dataDir.Write("list.dat.bak", "KQR\3" + Int(0));
     stage->dataDir.Write("art.dat", std::string(1000, 'a'));
     {
-        const StatFault fault(stage->dataDir / "list.dat", EIO);
+        const FailingReadsHere fault({.path = stage->dataDir / "list.dat",
+                                      .forGood = true,
+                                      .calls = FailingReads::Calls::Looks});
         EXPECT_TRUE(stage->Check());
-        EXPECT_GT(StatFault::Looks(), 0);
+        EXPECT_GT(FailingReadsHere::Failed(), 0);
     }
     EXPECT_EQ(engine::AsText(engine::ReadFile(stage->dataDir / "list.dat").value()), list);
 }
