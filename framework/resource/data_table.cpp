@@ -47,7 +47,9 @@ int IDataTable<>::Add(engine::ByteView bytes, int position) {
 }
 
 void IDataTable<>::Note(Tally& tally, int position, std::string what) {
-    if (tally.count++ == 0) tally = {1, position, std::move(what)};
+    if (tally.count++ > 0) return;
+    tally.firstAt = position;
+    tally.first = std::move(what);
 }
 
 // A damaged download would otherwise say so at each of its rows, at every start: one line for
